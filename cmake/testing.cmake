@@ -1,0 +1,35 @@
+# GoogleTest from the Debian source package, built with the project's own compiler,
+# so the same tests run natively and (through the cross-compiling emulator) under Wine.
+enable_testing()
+
+if(NOT TARGET gtest)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  # Warnings of the third-party sources are not ours to fix.
+  set(_saved_options "${CMAKE_CXX_FLAGS}")
+  add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  foreach(t gtest gtest_main)
+    target_compile_options(${t} PRIVATE -Wno-error -w)
+  endforeach()
+endif()
+
+if(CMAKE_CROSSCOMPILING)
+  set(R803_TEST_LABEL wine)
+else()
+  set(R803_TEST_LABEL unit)
+endif()
+
+# r803_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# One test executable per tested header; it runs through the emulator when cross-compiling.
+function(r803_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} gtest)
+  if(WIN32)
+    # Console program: the tests print to the terminal under Wine.
+    target_link_options(${name} PRIVATE -mconsole)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES LABELS "${R803_TEST_LABEL}" TIMEOUT 600)
+endfunction()

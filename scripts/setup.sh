@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Brings a fresh Debian 12 machine to a full build: native and sanitizer builds,
+# the two mingw-w64 cross builds, Wine (64- and 32-bit) with a Japanese font, Xvfb,
+# and the tools the tests use. Idempotent and quiet: it installs only what is missing.
+set -euo pipefail
+
+want_pkgs=(
+  cmake ninja-build g++ clang clang-format libclang-rt-14-dev
+  googletest libgtest-dev libbenchmark-dev
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
+  wine wine64 wine32:i386
+  xvfb x11-utils imagemagick fonts-ipafont-gothic fonts-ipafont-mincho
+  zip unzip file
+)
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${sudo_cmd[@]}" dpkg --add-architecture i386
+  need_update=1
+fi
+
+missing=()
+for p in "${want_pkgs[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq >/dev/null
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The posix thread model gives std::thread and friends on both mingw targets.
+for t in x86_64-w64-mingw32 i686-w64-mingw32; do
+  for tool in gcc g++; do
+    if [ -x "/usr/bin/$t-$tool-posix" ] && [ "$(readlink -f "/usr/bin/$t-$tool" 2>/dev/null)" != "$(readlink -f "/usr/bin/$t-$tool-posix")" ]; then
+      "${sudo_cmd[@]}" update-alternatives --quiet --set "$t-$tool" "/usr/bin/$t-$tool-posix" || true
+    fi
+  done
+done
+echo "setup: ready"

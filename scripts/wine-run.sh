@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a private prefix. CMake uses it as the
+# cross-compiling emulator; the prefix lives in the build folder of the program.
+set -euo pipefail
+exe="$1"; shift
+if [ -z "${WINEPREFIX:-}" ]; then
+  dir=$(cd "$(dirname "$exe")" && pwd)
+  # Walk up to the build folder (the one holding CMakeCache.txt).
+  while [ "$dir" != "/" ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
+  [ "$dir" = "/" ] && dir=$(cd "$(dirname "$exe")" && pwd)
+  export WINEPREFIX="$dir/wineprefix"
+fi
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;${WINEDLLOVERRIDES:-}"
+"$(dirname "$0")/wine-prefix.sh" "$WINEPREFIX"
+exec wine "$exe" "$@"

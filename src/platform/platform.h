@@ -1,0 +1,51 @@
+#pragma once
+// The few operating-system services the program needs, one interface for both
+// targets: src/platform/posix (Linux, for tests and tools) and src/platform/win32.
+// Paths are UTF-16, as everywhere else in the core.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Folder of the running executable, ending in the path separator.
+std::u16string ExecutableFolder();
+
+// True when the path names an existing regular file (symbolic links followed).
+bool FileExists(const std::u16string& path);
+
+// Deletes a file; false when it cannot (missing, denied, in use, bad path). Never throws.
+bool DeleteFile(const std::u16string& path) noexcept;
+
+// The whole file, or nothing when it cannot be opened or read.
+std::optional<std::string> ReadAllBytes(const std::u16string& path);
+
+// Writes the bytes to a temporary file in the target's folder, flushes it and then
+// replaces the target in one step. On failure the temporary file is removed and the
+// target is left as it was. True when the target now holds exactly the bytes.
+bool WriteFileAtomically(const std::u16string& path, std::string_view bytes);
+
+// The system's ANSI code page (CP_ACP on Windows, CP932 on Linux). Invalid input
+// bytes become U+FFFD; characters the code page lacks become its default character.
+std::u16string AnsiToUtf16(std::string_view bytes);
+std::string Utf16ToAnsi(std::u16string_view text);
+
+// The user's number format, read from the regional settings (Linux: "." and ",").
+struct NumberSeparators {
+  char16_t decimal = u'.';
+  std::u16string thousands = u",";  // empty when the user has none
+};
+NumberSeparators UserNumberSeparators();
+
+// True while the Escape key is physically down. Tests replace the probe so that a
+// long loop can be interrupted at a chosen point; nullptr restores the real one.
+bool EscapeKeyDown();
+using EscapeProbe = bool (*)();
+void SetEscapeProbeForTesting(EscapeProbe probe);
+
+// Fixes the floating-point mode for the whole process: x87 with a 64-bit mantissa and
+// round to nearest, exceptions masked. Called once at start-up (and by test mains).
+void FixFloatingPointMode();
+
+}  // namespace platform
