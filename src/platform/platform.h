@@ -16,7 +16,7 @@ std::u16string ExecutableFolder();
 bool FileExists(const std::u16string& path);
 
 // Deletes a file; false when it cannot (missing, denied, in use, bad path). Never throws.
-bool DeleteFile(const std::u16string& path) noexcept;
+bool RemoveFile(const std::u16string& path) noexcept;
 
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadAllBytes(const std::u16string& path);

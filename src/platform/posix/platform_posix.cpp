@@ -1,0 +1,262 @@
+// Linux implementation of the platform layer: used for the native unit tests and the
+// developer tools. Paths are UTF-8 on disk; the ANSI code page is CP932 via iconv.
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+// File names only: a lone surrogate becomes U+FFFD.
+std::string PathToUtf8(std::u16string_view path) {
+  std::string out;
+  out.reserve(path.size());
+  for (size_t i = 0; i < path.size(); ++i) {
+    char32_t cp = path[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < path.size() && path[i + 1] >= 0xDC00 &&
+        path[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (path[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+std::u16string PathFromUtf8(std::string_view bytes) {
+  std::u16string out;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    bool ok = extra >= 0 && i + static_cast<size_t>(extra) < bytes.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+      const auto c = static_cast<unsigned char>(bytes[i + static_cast<size_t>(k)]);
+      if ((c & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(u'\uFFFD');
+      ++i;
+      continue;
+    }
+    i += static_cast<size_t>(extra) + 1;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+  }
+  return out;
+}
+
+// One iconv conversion descriptor, closed when the holder ends.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (valid()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  // Converts as much as it can; returns false on an invalid or incomplete sequence,
+  // leaving in/in_left at the offending bytes.
+  bool Convert(const char*& in, size_t& in_left, std::string& out) {
+    char buffer[4096];
+    while (in_left > 0) {
+      char* dst = buffer;
+      size_t dst_left = sizeof buffer;
+      char* src = const_cast<char*>(in);
+      const size_t rc = iconv(cd_, &src, &in_left, &dst, &dst_left);
+      in = src;
+      out.append(buffer, sizeof buffer - dst_left);
+      if (rc == static_cast<size_t>(-1) && errno != E2BIG) return false;
+    }
+    return true;
+  }
+  void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
+ private:
+  iconv_t cd_;
+};
+
+EscapeProbe g_escape_probe = nullptr;
+
+}  // namespace
+
+std::u16string ExecutableFolder() {
+  std::vector<char> buffer(PATH_MAX + 1);
+  const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n <= 0) return u"./";
+  std::string path(buffer.data(), static_cast<size_t>(n));
+  const size_t slash = path.rfind('/');
+  return PathFromUtf8(path.substr(0, slash + 1));
+}
+
+bool FileExists(const std::u16string& path) {
+  if (path.empty()) return false;
+  struct stat st {};
+  return stat(PathToUtf8(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool RemoveFile(const std::u16string& path) noexcept {
+  try {
+    if (path.empty()) return false;
+    const std::string name = PathToUtf8(path);
+    struct stat st {};
+    if (lstat(name.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return unlink(name.c_str()) == 0;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::optional<std::string> ReadAllBytes(const std::u16string& path) {
+  const int fd = open(PathToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string data;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return data;
+}
+
+bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+  const std::string target = PathToUtf8(path);
+  std::string temp = target + ".tmp-XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = true;
+  const mode_t mask = umask(0);
+  umask(mask);
+  ok = fchmod(fd, 0666 & ~mask) == 0;
+  size_t done = 0;
+  while (ok && done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      ok = false;
+    else
+      done += static_cast<size_t>(n);
+  }
+  if (ok) ok = fsync(fd) == 0;
+  if (close(fd) != 0) ok = false;
+  if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
+std::u16string AnsiToUtf16(std::string_view bytes) {
+  Converter conv("UTF-16LE", "CP932");
+  std::string utf16;
+  utf16.reserve(bytes.size() * 2);
+  const char* in = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0 && conv.valid()) {
+    if (conv.Convert(in, left, utf16)) break;
+    // An invalid or incomplete sequence: one replacement character, skip one byte.
+    utf16.append("\xFD\xFF", 2);
+    ++in;
+    --left;
+    conv.Reset();
+  }
+  std::u16string out(utf16.size() / 2, u'\0');
+  for (size_t i = 0; i < out.size(); ++i) {
+    out[i] = static_cast<char16_t>(static_cast<unsigned char>(utf16[2 * i]) |
+                                   (static_cast<unsigned char>(utf16[2 * i + 1]) << 8));
+  }
+  return out;
+}
+
+std::string Utf16ToAnsi(std::u16string_view text) {
+  Converter conv("CP932", "UTF-16LE");
+  std::string utf16(text.size() * 2, '\0');
+  for (size_t i = 0; i < text.size(); ++i) {
+    utf16[2 * i] = static_cast<char>(text[i] & 0xFF);
+    utf16[2 * i + 1] = static_cast<char>(text[i] >> 8);
+  }
+  std::string out;
+  out.reserve(text.size() * 2);
+  const char* in = utf16.data();
+  size_t left = utf16.size();
+  while (left > 0 && conv.valid()) {
+    if (conv.Convert(in, left, out)) break;
+    // A character the code page lacks, or a lone surrogate: the code page's default
+    // character "?", then carry on after it.
+    out.push_back('?');
+    const auto unit = [&](size_t at) {
+      return static_cast<char16_t>(static_cast<unsigned char>(in[at]) |
+                                   (static_cast<unsigned char>(in[at + 1]) << 8));
+    };
+    size_t skip = 2;
+    if (left >= 4 && unit(0) >= 0xD800 && unit(0) <= 0xDBFF && unit(2) >= 0xDC00 &&
+        unit(2) <= 0xDFFF)
+      skip = 4;
+    skip = skip > left ? left : skip;
+    in += skip;
+    left -= skip;
+    conv.Reset();
+  }
+  return out;
+}
+
+NumberSeparators UserNumberSeparators() { return NumberSeparators{u'.', u","}; }
+
+bool EscapeKeyDown() { return g_escape_probe != nullptr && g_escape_probe(); }
+
+void SetEscapeProbeForTesting(EscapeProbe probe) { g_escape_probe = probe; }
+
+void FixFloatingPointMode() {
+#if defined(__i386__) || defined(__x86_64__)
+  // x87: 64-bit mantissa, round to nearest, all exceptions masked.
+  const unsigned short control_word = 0x037F;
+  __asm__ __volatile__("fldcw %0" : : "m"(control_word));
+#endif
+}
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+// Windows implementation of the platform layer. The core's UTF-16 strings are
+// handed to the wide API by reinterpretation (wchar_t is 16-bit here).
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+const wchar_t* Wide(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
+
+std::u16string FromWide(const wchar_t* s, size_t n) {
+  return std::u16string(reinterpret_cast<const char16_t*>(s), n);
+}
+
+// Opens the path for attribute queries only, following links to their target.
+HANDLE OpenForQuery(const std::u16string& path) {
+  return CreateFileW(Wide(path), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+std::atomic<EscapeProbe> g_escape_probe{nullptr};
+
+// Decodes one character at a time when the fast path met an invalid sequence: each
+// byte that does not start a valid character becomes U+FFFD.
+std::u16string AnsiToUtf16Slowly(std::string_view bytes) {
+  std::u16string out;
+  out.reserve(bytes.size());
+  wchar_t unit[4];
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const bool lead = IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(bytes[i])) != 0;
+    const int length = lead && i + 1 < bytes.size() ? 2 : 1;
+    const int n =
+        MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data() + i, length, unit, 4);
+    if (n > 0) {
+      out.append(reinterpret_cast<const char16_t*>(unit), static_cast<size_t>(n));
+      i += static_cast<size_t>(length);
+    } else {
+      out.push_back(u'\uFFFD');
+      ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::u16string ExecutableFolder() {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0) return u".\\";
+    if (n < buffer.size()) {
+      std::u16string path = FromWide(buffer.data(), n);
+      const size_t sep = path.find_last_of(u"\\/");
+      return sep == std::u16string::npos ? u".\\" : path.substr(0, sep + 1);
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+bool FileExists(const std::u16string& path) {
+  if (path.empty()) return false;
+  const HANDLE h = OpenForQuery(path);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool ok = GetFileInformationByHandle(h, &info) != 0 &&
+                  (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  CloseHandle(h);
+  return ok;
+}
+
+bool RemoveFile(const std::u16string& path) noexcept {
+  if (path.empty()) return false;
+  return DeleteFileW(Wide(path)) != 0;
+}
+
+std::optional<std::string> ReadAllBytes(const std::u16string& path) {
+  const HANDLE h = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::string data;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(h, &size) && size.QuadPart > 0)
+    data.reserve(static_cast<size_t>(size.QuadPart));
+  char buffer[1 << 16];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(h, buffer, sizeof buffer, &got, nullptr)) {
+      CloseHandle(h);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    data.append(buffer, got);
+  }
+  CloseHandle(h);
+  return data;
+}
+
+bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+  static std::atomic<unsigned> counter{0};
+  const std::u16string temp = path + u".tmp" + [] {
+    std::string n = std::to_string(GetCurrentProcessId()) + "_" + std::to_string(counter++);
+    return std::u16string(n.begin(), n.end());
+  }();
+  const HANDLE h = CreateFileW(Wide(temp), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool ok = true;
+  size_t done = 0;
+  while (ok && done < bytes.size()) {
+    const size_t chunk = bytes.size() - done > (1u << 30) ? (1u << 30) : bytes.size() - done;
+    DWORD wrote = 0;
+    ok = WriteFile(h, bytes.data() + done, static_cast<DWORD>(chunk), &wrote, nullptr) != 0 &&
+         wrote > 0;
+    done += wrote;
+  }
+  if (ok) ok = FlushFileBuffers(h) != 0;
+  if (!CloseHandle(h)) ok = false;
+  if (ok)
+    ok = MoveFileExW(Wide(temp), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+         0;
+  if (!ok) DeleteFileW(Wide(temp));
+  return ok;
+}
+
+std::u16string AnsiToUtf16(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  if (bytes.size() > 0x7FFFFFFF) return AnsiToUtf16Slowly(bytes);
+  const int in = static_cast<int>(bytes.size());
+  const int n = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), in, nullptr, 0);
+  if (n <= 0) return AnsiToUtf16Slowly(bytes);
+  std::u16string out(static_cast<size_t>(n), u'\0');
+  MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), in,
+                      reinterpret_cast<wchar_t*>(out.data()), n);
+  return out;
+}
+
+std::string Utf16ToAnsi(std::u16string_view text) {
+  if (text.empty()) return {};
+  const auto* src = reinterpret_cast<const wchar_t*>(text.data());
+  const int in = static_cast<int>(text.size());
+  const int n = WideCharToMultiByte(CP_ACP, 0, src, in, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return {};
+  std::string out(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_ACP, 0, src, in, out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+NumberSeparators UserNumberSeparators() {
+  NumberSeparators result;
+  wchar_t buffer[8] = {};
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 8) > 1)
+    result.decimal = static_cast<char16_t>(buffer[0]);
+  const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, buffer, 8);
+  result.thousands = n > 1 ? FromWide(buffer, 1) : std::u16string();
+  return result;
+}
+
+bool EscapeKeyDown() {
+  if (const EscapeProbe probe = g_escape_probe.load()) return probe();
+  return (static_cast<unsigned short>(GetAsyncKeyState(VK_ESCAPE)) & 0x8000u) != 0;
+}
+
+void SetEscapeProbeForTesting(EscapeProbe probe) { g_escape_probe = probe; }
+
+void FixFloatingPointMode() {
+  // x87: 64-bit mantissa, round to nearest, all exceptions masked.
+  const unsigned short control_word = 0x037F;
+  __asm__ __volatile__("fldcw %0" : : "m"(control_word));
+}
+
+}  // namespace platform

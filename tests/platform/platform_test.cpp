@@ -1,0 +1,101 @@
+// The platform layer, natively and under Wine: files, atomic writes, the ANSI code
+// page (CP932 on a Japanese system) and the Escape key stand-in.
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+namespace {
+
+std::u16string Widen(const std::string& ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
+
+class PlatformFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    static std::atomic<int> counter{0};
+    folder_ =
+        platform::ExecutableFolder() + u"platform_test_" + Widen(std::to_string(counter++)) + u"_";
+  }
+  void TearDown() override {
+    for (const auto& name : created_) platform::RemoveFile(name);
+  }
+  std::u16string Path(const std::u16string& name) {
+    created_.push_back(folder_ + name);
+    return folder_ + name;
+  }
+  std::u16string folder_;
+  std::vector<std::u16string> created_;
+};
+
+TEST(PlatformFolder, ExecutableFolderEndsInSeparator) {
+  const std::u16string folder = platform::ExecutableFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_TRUE(folder.back() == u'/' || folder.back() == u'\\');
+  EXPECT_FALSE(platform::FileExists(folder));  // a folder is not a file
+}
+
+TEST_F(PlatformFiles, WriteReadDeleteRoundTrip) {
+  const std::u16string path = Path(u"日本語.txt");
+  const std::string bytes("a\0b\r\n\xE3\x81\x82", 8);
+  EXPECT_FALSE(platform::FileExists(path));
+  ASSERT_TRUE(platform::WriteFileAtomically(path, bytes));
+  EXPECT_TRUE(platform::FileExists(path));
+  EXPECT_EQ(platform::ReadAllBytes(path), bytes);
+  // Replacing keeps nothing of the longer old content.
+  ASSERT_TRUE(platform::WriteFileAtomically(path, "xy"));
+  EXPECT_EQ(platform::ReadAllBytes(path), std::string("xy"));
+  EXPECT_TRUE(platform::RemoveFile(path));
+  EXPECT_FALSE(platform::FileExists(path));
+  EXPECT_FALSE(platform::RemoveFile(path));
+  EXPECT_FALSE(platform::ReadAllBytes(path).has_value());
+}
+
+TEST_F(PlatformFiles, FailedWriteLeavesNothingBehind) {
+  const std::u16string path = folder_ + u"no_such_folder/file.txt";
+  EXPECT_FALSE(platform::WriteFileAtomically(path, "data"));
+  EXPECT_FALSE(platform::FileExists(path));
+  EXPECT_FALSE(platform::RemoveFile(u""));
+  EXPECT_FALSE(platform::FileExists(u""));
+}
+
+TEST(PlatformAnsi, ShiftJisBothWays) {
+  const std::string sjis = "\x83\x65\x83\x58\x83\x67 ABC \x82\xA0";  // テスト ABC あ
+  EXPECT_EQ(platform::AnsiToUtf16(sjis), u"テスト ABC あ");
+  EXPECT_EQ(platform::Utf16ToAnsi(u"テスト ABC あ"), sjis);
+  EXPECT_EQ(platform::Utf16ToAnsi(u"ＭＳ ゴシック"),
+            "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e");
+}
+
+TEST(PlatformAnsi, InvalidAndUnrepresentable) {
+  // A lead byte at the end and a byte the code page leaves undefined decode to U+FFFD.
+  EXPECT_EQ(platform::AnsiToUtf16("A\x82"), u"A\uFFFD");
+  EXPECT_EQ(platform::AnsiToUtf16(std::string("\xA0", 1) + "B").back(), u'B');
+  // Characters outside the code page (and a lone surrogate) become the default "?".
+  EXPECT_EQ(platform::Utf16ToAnsi(u"a\U0001F600b"), "a?b");
+  EXPECT_EQ(platform::Utf16ToAnsi(std::u16string(u"x") + char16_t(0xD800) + u"y"), "x?y");
+  EXPECT_EQ(platform::AnsiToUtf16(""), u"");
+}
+
+bool g_pressed = false;
+bool FakeEscape() { return g_pressed; }
+
+TEST(PlatformEscape, StandInCanBePressed) {
+  platform::SetEscapeProbeForTesting(&FakeEscape);
+  g_pressed = true;
+  EXPECT_TRUE(platform::EscapeKeyDown());
+  g_pressed = false;
+  EXPECT_FALSE(platform::EscapeKeyDown());
+  platform::SetEscapeProbeForTesting(nullptr);
+}
+
+TEST(PlatformNumbers, SeparatorsAreSingleCharacters) {
+  const platform::NumberSeparators s = platform::UserNumberSeparators();
+  EXPECT_NE(s.decimal, u'\0');
+  EXPECT_LE(s.thousands.size(), 3u);
+}
+
+}  // namespace
