@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the four presets and runs every test: native unit tests, the sanitizer
+# build, and the Windows builds (x64 and x86) under Wine, including the end-to-end
+# tests of the real exe. Fails on any failure; ends with the runners' summary lines.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+
+presets=(native native-asan win64 win32)
+log_dir=build/test-logs
+mkdir -p "$log_dir"
+status=0
+summary=()
+
+for preset in "${presets[@]}"; do
+  echo "== $preset: configure and build"
+  if ! cmake --preset "$preset" >"$log_dir/$preset-configure.log" 2>&1; then
+    cat "$log_dir/$preset-configure.log"; status=1; summary+=("$preset: configure FAILED"); continue
+  fi
+  if ! cmake --build --preset "$preset" -j2 >"$log_dir/$preset-build.log" 2>&1; then
+    tail -n 60 "$log_dir/$preset-build.log"; status=1; summary+=("$preset: build FAILED"); continue
+  fi
+  echo "== $preset: test"
+  ctest --preset "$preset" -j2 2>&1 | tee "$log_dir/$preset-test.log"
+  rc=${PIPESTATUS[0]}
+  line=$(grep -E 'tests passed|tests failed' "$log_dir/$preset-test.log" | tail -n 1)
+  labels=$(sed -n '/^Label Time Summary:/,/^$/p' "$log_dir/$preset-test.log" | tail -n +2 | sed 's/^/    /')
+  summary+=("$preset: ${line:-no tests ran}")
+  [ -n "$labels" ] && summary+=("$labels")
+  if [ "$rc" -ne 0 ] || [ -z "$line" ]; then status=1; fi
+done
+
+echo
+echo "== Summary"
+printf '%s\n' "${summary[@]}"
+exit $status
