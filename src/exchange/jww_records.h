@@ -1,0 +1,201 @@
+#pragma once
+// Plain records of the host exchange: the entities that the host's exchange file
+// describes, one indicated point, one entry of the file-order index and one text style.
+// Every entity record begins with its attributes `att`. Records hold strings by value.
+
+#include <cstdint>
+#include <string>
+
+// Entity kind codes: TJwwEntNo::yn, and the array each one indexes in TJGdata.
+inline constexpr int32_t kKindLine = 1;     // EntLine, TJwwEntLine
+inline constexpr int32_t kKindCircle = 2;   // EntCirc, TJwwEntCircle
+inline constexpr int32_t kKindArc = 3;      // EntArc, TJwwEntArc
+inline constexpr int32_t kKindText = 4;     // EntText, TJwwEntText
+inline constexpr int32_t kKindPoint = 5;    // EntPnt, TJwwEntPnt
+inline constexpr int32_t kKindMark = 6;     // EntMark, TJwwEntMark
+inline constexpr int32_t kKindDim = 7;      // EntDim, TJwwEntDim
+inline constexpr int32_t kKindBlock = 8;    // EntBlk, TJwwEntBlk
+inline constexpr int32_t kKindSolid2 = 9;   // EntSld2, TJwwEntSld2
+inline constexpr int32_t kKindSolid3 = 10;  // EntSld3, TJwwEntSld3
+inline constexpr int32_t kKindSolid4 = 11;  // EntSld4, TJwwEntSld4
+inline constexpr int32_t kKindSolidC = 12;  // EntSldC, TJwwEntSldC ("sc")
+inline constexpr int32_t kKindSolidE = 13;  // EntSldE, TJwwEntSldC ("se")
+inline constexpr int32_t kKindSolidO = 14;  // EntSldO, TJwwEntSldD ("so")
+inline constexpr int32_t kKindSolidG = 15;  // EntSldG, TJwwEntSldD ("sg")
+
+// Attributes of one entity.
+struct TJwwEntAttr {
+  int32_t IPNo = 0;  // point number of the last "hhp" line before the entity, 0 for none
+  int32_t LGrp = 0;  // layer group 0..15
+  int32_t Lay = 0;   // layer 0..15 within the group
+  int32_t Col = 0;   // colour number (text colour for texts, point colour for points)
+  int32_t Ltp = 0;   // line-type number
+  int32_t Wid = 0;   // line width
+  int32_t Attr = 0;  // attribute bits 1, 2, 4, 8, 16 ("z1".."z5")
+};
+
+// One entry of the file-order index: kind code and 0-based index within that kind.
+struct TJwwEntNo {
+  int32_t yn = 0;
+  int32_t no = 0;
+};
+
+// One indicated point; sta is the point's suffix code 0..4.
+struct TJwwIndPoint {
+  bool flg = false;
+  double x = 0;
+  double y = 0;
+  int32_t sta = 0;
+};
+
+struct TJwwEntLine {
+  TJwwEntAttr att;
+  int32_t CrvNo = 0;  // polyline number (1, 2, ... in order of "pl"), 0 for a lone segment
+  double x1 = 0;
+  double y1 = 0;
+  double x2 = 0;
+  double y2 = 0;
+};
+
+struct TJwwEntCircle {
+  TJwwEntAttr att;
+  double cx = 0;
+  double cy = 0;
+  double cr = 0;
+};
+
+// Arc or elliptic arc: start and end angle, flatness ratio he and tilt angle ka.
+struct TJwwEntArc {
+  TJwwEntAttr att;
+  double cx = 0;
+  double cy = 0;
+  double cr = 0;
+  double sa = 0;
+  double ea = 0;
+  double he = 0;
+  double ka = 0;
+};
+
+// Text. no: kind 0..9 of the keyword; cc: base-point code 0..8; cn: text style
+// (0 free, 1..10 Mojisyu); (x2, y2) is the baseline direction as a vector.
+struct TJwwEntText {
+  TJwwEntAttr att;
+  int32_t no = 0;
+  int32_t cc = 0;
+  int32_t cn = 0;
+  double mw = 0;
+  double mh = 0;
+  double md = 0;
+  double x1 = 0;
+  double y1 = 0;
+  double x2 = 0;
+  double y2 = 0;
+  std::u16string fo;
+  std::u16string st;
+};
+
+struct TJwwEntPnt {
+  TJwwEntAttr att;
+  double px = 0;
+  double py = 0;
+};
+
+struct TJwwEntMark {
+  TJwwEntAttr att;
+  double px = 0;
+  double py = 0;
+  double bai = 0;
+  double ang = 0;
+  int32_t cod = 0;
+};
+
+struct TJwwEntDim {
+  TJwwEntAttr att;
+  TJwwEntLine lin;
+  TJwwEntText txt;
+};
+
+struct TJwwEntBlk {
+  TJwwEntAttr att;
+  double px = 0;
+  double py = 0;
+  std::u16string nam;
+};
+
+// Solids; Color is an RGB value red + green * 256 + blue * 65536.
+struct TJwwEntSld2 {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double x1 = 0;
+  double y1 = 0;
+  double x2 = 0;
+  double y2 = 0;
+};
+
+struct TJwwEntSld3 {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double x1 = 0;
+  double y1 = 0;
+  double x2 = 0;
+  double y2 = 0;
+  double x3 = 0;
+  double y3 = 0;
+};
+
+struct TJwwEntSld4 {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double x1 = 0;
+  double y1 = 0;
+  double x2 = 0;
+  double y2 = 0;
+  double x3 = 0;
+  double y3 = 0;
+  double x4 = 0;
+  double y4 = 0;
+};
+
+// Circular solid of the "sc" and "se" lines.
+struct TJwwEntSldC {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double cx = 0;
+  double cy = 0;
+  double cr = 0;
+  double he = 0;
+  double ka = 0;
+  double sa = 0;
+  double da = 0;
+  int32_t fl = 0;
+};
+
+// Circular solid of the "so" and "sg" lines.
+struct TJwwEntSldD {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double cx = 0;
+  double cy = 0;
+  double cr = 0;
+  double he = 0;
+  double ka = 0;
+  double sa = 0;
+  double da = 0;
+  double ri = 0;
+};
+
+// One buffered polyline segment.
+struct TJwwPLine {
+  double x1 = 0;
+  double y1 = 0;
+  double x2 = 0;
+  double y2 = 0;
+};
+
+// One of the host's numbered text styles: width, height, spacing, colour number.
+struct TJwwMojisyu {
+  double W = 0;
+  double H = 0;
+  double D = 0;
+  int32_t Col = 0;
+};
