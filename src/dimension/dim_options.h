@@ -22,9 +22,9 @@ struct DimOptions {
   bool GroupThousands = false;
   bool AppendUnit = false;
   bool FullWidth = false;
-  bool AsDimension = false;    // one dimension entity instead of a line and a text
-  double TextGap = 0.5;        // value text from the dimension line
-  double PointGap = 2;         // measured point to extension line
-  double Overshoot = 2;        // extension lines beyond the dimension line
-  double ReverseOvershoot = 2; // dimension line beyond a reversed end
+  bool AsDimension = false;     // one dimension entity instead of a line and a text
+  double TextGap = 0.5;         // value text from the dimension line
+  double PointGap = 2;          // measured point to extension line
+  double Overshoot = 2;         // extension lines beyond the dimension line
+  double ReverseOvershoot = 2;  // dimension line beyond a reversed end
 };

@@ -1,0 +1,66 @@
+#include "dimension/dimension_plan.h"
+
+#include <cmath>
+
+#include "common/float_error.h"
+#include "common/text_helpers.h"
+#include "dimension/dimension_ends.h"
+#include "dimension/dimension_placement.h"
+#include "dimension/option_scaling.h"
+#include "dimension/value_text.h"
+
+namespace dimension {
+
+namespace {
+
+constexpr long double kZeroLength = 1e-10L;
+
+void AddHostAttributes(const HostAttributes& host, DimCommands& out) {
+  out.push_back(LayerGroupCommand{host.LGrp});
+  out.push_back(LayerCommand{host.Lay});
+  out.push_back(LineColorCommand{host.Col});
+  out.push_back(PointColorCommand{host.Col});  // points take the line colour
+  out.push_back(LineTypeCommand{host.Ltp});
+  out.push_back(LineWidthCommand{host.Wid});
+  out.push_back(FontCommand{host.Font});
+}
+
+void RestoreHostTextStyle(const HostTextStyle& host, DimCommands& out) {
+  const StyleSizes& free = host.free_sizes;
+  out.push_back(TextStyleCommand{host.number, free.W, free.H, free.D, free.Col});
+}
+
+DimensionPlan Build(const DimensionInput& input, const DimOptions& dialog_options) {
+  DimensionPlan plan;
+  const double S = StoreDouble(input.current_scale);
+  const DimOptions options = PrepareOptions(dialog_options, S);
+  const MeasurementFrame frame = BuildMeasurementFrame(S, input.line_scale, *input.line, input.I2);
+  if (std::fabs(static_cast<long double>(frame.L)) < kZeroLength) return plan;
+
+  AddHostAttributes(input.attributes, plan.commands);
+  AddExtensionLines(frame, options.PointGap, options.Overshoot, plan.commands);
+
+  const ChosenTextStyle style = ChooseTextStyle(options.StyleIndex, input.text_style.number,
+                                                input.text_style.free_sizes, input.numbered_styles);
+  const std::u16string value_text = BuildValueText(frame.L, options);
+  const double TW = StoreDouble(TextWidthInCells(value_text, style.sizes.W, style.sizes.D));
+  const ValuePlacement placement = PlaceValue(frame, input.I3, TW, options.TextGap);
+  AddDimensionLineAndText(frame, placement, style, value_text, options.AsDimension, plan.commands);
+  AddEnds(frame, placement, options, plan.commands);
+  RestoreHostTextStyle(input.text_style, plan.commands);
+  plan.outcome = DimensionOutcome::Written;
+  return plan;
+}
+
+}  // namespace
+
+DimensionPlan PlanDimension(const DimensionInput& input, const DimOptions& dialog_options) {
+  if (!input.line) return {};
+  try {
+    return Build(input, dialog_options);
+  } catch (const FloatError&) {
+    return {DimensionOutcome::Unbuildable, {}};
+  }
+}
+
+}  // namespace dimension
