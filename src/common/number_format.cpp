@@ -1,0 +1,21 @@
+#include "common/number_format.h"
+
+#include "platform/platform.h"
+
+namespace {
+
+NumberFormat& ProcessNumberFormat() {
+  static NumberFormat format;
+  return format;
+}
+
+}  // namespace
+
+const NumberFormat& CurrentNumberFormat() { return ProcessNumberFormat(); }
+
+void SetNumberFormat(const NumberFormat& format) { ProcessNumberFormat() = format; }
+
+void CaptureNumberFormat() {
+  const platform::NumberSeparators separators = platform::UserNumberSeparators();
+  SetNumberFormat(NumberFormat{separators.decimal, separators.thousands});
+}

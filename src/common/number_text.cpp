@@ -1,0 +1,507 @@
+#include "common/number_text.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+#include "common/float_error.h"
+#include "common/number_format.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Small text helpers
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+int HexDigitValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+
+void AppendAscii(std::u16string& out, const char* first, const char* last) {
+  for (; first != last; ++first) out.push_back(static_cast<char16_t>(*first));
+}
+
+std::size_t SkipSpaces(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == u' ') ++i;
+  return i;
+}
+
+// ---------------------------------------------------------------------------
+// Decimal digits of a double
+
+// A positive value as 0.d1d2d3... x 10^exponent: the significant digits as ASCII,
+// without trailing zeros (at least one digit).
+struct DecimalDigits {
+  char digits[24];
+  int count = 0;
+  int exponent = 0;
+};
+
+constexpr uint64_t kPow10U64[20] = {1ULL,
+                                    10ULL,
+                                    100ULL,
+                                    1000ULL,
+                                    10000ULL,
+                                    100000ULL,
+                                    1000000ULL,
+                                    10000000ULL,
+                                    100000000ULL,
+                                    1000000000ULL,
+                                    10000000000ULL,
+                                    100000000000ULL,
+                                    1000000000000ULL,
+                                    10000000000000ULL,
+                                    100000000000000ULL,
+                                    1000000000000000ULL,
+                                    10000000000000000ULL,
+                                    100000000000000000ULL,
+                                    1000000000000000000ULL,
+                                    10000000000000000000ULL};
+
+constexpr uint64_t Pow5(int n) {
+  uint64_t p = 1;
+  for (int i = 0; i < n; ++i) p *= 5;
+  return p;
+}
+
+void StripTrailingZeros(DecimalDigits& d) {
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+}
+
+// Reads the output of std::to_chars in scientific form ("d.ddde+XX").
+DecimalDigits ParseScientific(const char* first, const char* last) {
+  DecimalDigits d;
+  const char* p = first;
+  for (; p != last && *p != 'e'; ++p) {
+    if (*p != '.') d.digits[d.count++] = *p;
+  }
+  int exponent = 0;
+  if (p != last) std::from_chars(p + (p[1] == '+' ? 2 : 1), last, exponent);
+  d.exponent = exponent + 1;
+  StripTrailingZeros(d);
+  return d;
+}
+
+// When the exact binary value of a positive double has at most 19 significant
+// decimal digits, gives them as value = digits x 10^exponent10 (digits without
+// trailing zeros). Every double has a finite decimal expansion; only short ones can
+// be exact ties at 18 significant digits or fewer, which are all this is used for.
+bool ExactShortDecimal(double value, uint64_t& digits, int& exponent10) {
+  int binary_exponent = 0;
+  const double fraction = std::frexp(value, &binary_exponent);
+  uint64_t mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+  int e = binary_exponent - 53;
+  const int zero_bits = std::countr_zero(mantissa);
+  mantissa >>= zero_bits;
+  e += zero_bits;
+  if (e < 0) {
+    // mantissa / 2^f == mantissa * 5^f / 10^f, an odd multiple of 5: no trailing zeros.
+    const int f = -e;
+    if (f > 27) return false;
+    const uint64_t p5 = Pow5(f);
+    if (mantissa > (kPow10U64[19] - 1) / p5) return false;
+    digits = mantissa * p5;
+    exponent10 = -f;
+    return true;
+  }
+  // A whole number mantissa * 2^e: move the factors 5 of the mantissa into 10^j.
+  int j = 0;
+  while (j < e && mantissa % 5 == 0) {
+    mantissa /= 5;
+    ++j;
+  }
+  const int shift = e - j;
+  if (shift > std::countl_zero(mantissa)) return false;  // 2^64 or more
+  const uint64_t whole = mantissa << shift;
+  if (whole >= kPow10U64[19]) return false;
+  // No decimal zeros at the end: either the shift is 0 and the odd mantissa is left,
+  // or every factor 5 went into 10^j.
+  digits = whole;
+  exponent10 = j;
+  return true;
+}
+
+// Rounds an exact decimal to `precision` significant digits, halves away from zero.
+DecimalDigits RoundExactDecimal(uint64_t digits, int exponent10, int precision) {
+  DecimalDigits d;
+  char* end = std::to_chars(d.digits, d.digits + sizeof d.digits, digits).ptr;
+  d.count = static_cast<int>(end - d.digits);
+  d.exponent = d.count + exponent10;
+  if (d.count > precision) {
+    const bool round_up = d.digits[precision] >= '5';
+    d.count = precision;
+    if (round_up) {
+      int i = precision - 1;
+      while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+      if (i >= 0) {
+        ++d.digits[i];
+      } else {
+        d.digits[0] = '1';
+        d.count = 1;
+        ++d.exponent;
+      }
+    }
+  }
+  StripTrailingZeros(d);
+  return d;
+}
+
+// The value rounded to `precision` (1 to 18) significant digits, halves away from
+// zero. std::to_chars is correctly rounded but breaks exact ties to even, so ties
+// are found on the exact decimal expansion and rounded here.
+DecimalDigits SignificantDigits(double magnitude, int precision) {
+  char buffer[64];
+  if (precision <= 15) {
+    // The shortest text that reads back as the value is also its rounding to 15 or
+    // fewer digits when it is that short: 15-digit decimals lie further apart than
+    // the width of a double's rounding interval, so at most one falls inside it, and
+    // no exact tie can lie inside it either.
+    const auto shortest =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    DecimalDigits d = ParseScientific(buffer, shortest.ptr);
+    if (d.count <= precision) return d;
+  }
+  uint64_t exact_digits = 0;
+  int exponent10 = 0;
+  if (ExactShortDecimal(magnitude, exact_digits, exponent10)) {
+    return RoundExactDecimal(exact_digits, exponent10, precision);
+  }
+  // More than 19 exact digits: never a tie at 18 or fewer, so to_chars rounds right.
+  const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                     std::chars_format::scientific, precision - 1);
+  return ParseScientific(buffer, rounded.ptr);
+}
+
+// The general format: plain notation for decimal exponents -3 to `precision`,
+// otherwise d.dddE[-]x with no plus sign and no leading zeros in the exponent.
+void AppendGeneral(std::u16string& out, const DecimalDigits& d, bool negative, char16_t separator,
+                   int precision) {
+  if (negative) out.push_back(u'-');
+  const int e = d.exponent;
+  if (e >= -3 && e <= precision) {
+    if (e <= 0) {
+      out.push_back(u'0');
+      out.push_back(separator);
+      out.append(static_cast<std::size_t>(-e), u'0');
+      AppendAscii(out, d.digits, d.digits + d.count);
+    } else if (d.count <= e) {
+      AppendAscii(out, d.digits, d.digits + d.count);
+      out.append(static_cast<std::size_t>(e - d.count), u'0');
+    } else {
+      AppendAscii(out, d.digits, d.digits + e);
+      out.push_back(separator);
+      AppendAscii(out, d.digits + e, d.digits + d.count);
+    }
+    return;
+  }
+  out.push_back(static_cast<char16_t>(d.digits[0]));
+  if (d.count > 1) {
+    out.push_back(separator);
+    AppendAscii(out, d.digits + 1, d.digits + d.count);
+  }
+  out.push_back(u'E');
+  char exponent_text[16];
+  const auto written = std::to_chars(exponent_text, exponent_text + sizeof exponent_text, e - 1);
+  AppendAscii(out, exponent_text, written.ptr);
+}
+
+// Text for the values the program never produces (its arithmetic raises instead).
+bool AppendNonFinite(std::u16string& out, double value) {
+  if (std::isnan(value)) {
+    out = u"NAN";
+    return true;
+  }
+  if (std::isinf(value)) {
+    out = value < 0 ? u"-INF" : u"INF";
+    return true;
+  }
+  return false;
+}
+
+std::u16string GeneralText(double value, int precision, char16_t separator) {
+  std::u16string out;
+  if (AppendNonFinite(out, value)) return out;
+  if (value == 0) return u"0";
+  out.reserve(24);
+  AppendGeneral(out, SignificantDigits(std::fabs(value), precision), value < 0, separator,
+                precision);
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Fixed and grouped formats
+
+constexpr int kFixedPrecision = 18;
+
+// The digits of |value| x 10^decimals rounded to a whole number, after the value
+// was first rounded to 18 significant digits; both roundings take halves away from
+// zero. Returns the number of digits written (no leading zeros, "0" for zero).
+int ScaledWholeDigits(const DecimalDigits& d, int decimals, char* out) {
+  const int kept = d.exponent + decimals;  // digits up to the last decimal place
+  if (kept <= 0) {
+    out[0] = (kept == 0 && d.digits[0] >= '5') ? '1' : '0';
+    return 1;
+  }
+  if (kept >= d.count) {
+    std::copy(d.digits, d.digits + d.count, out);
+    std::fill(out + d.count, out + kept, '0');
+    return kept;
+  }
+  std::copy(d.digits, d.digits + kept, out);
+  if (d.digits[kept] >= '5') {
+    int i = kept - 1;
+    while (i >= 0 && out[i] == '9') out[i--] = '0';
+    if (i >= 0) {
+      ++out[i];
+    } else {
+      out[0] = '1';
+      std::fill(out + 1, out + kept + 1, '0');
+      return kept + 1;
+    }
+  }
+  return kept;
+}
+
+std::u16string FormatDecimals(int32_t decimals, double value, bool grouped) {
+  const NumberFormat& format = CurrentNumberFormat();
+  std::u16string out;
+  if (AppendNonFinite(out, value)) return out;
+  const int places = std::clamp(decimals, 0, kFixedPrecision);
+
+  char whole[48];
+  int length = 1;
+  whole[0] = '0';
+  bool negative = false;
+  if (value != 0) {
+    const DecimalDigits d = SignificantDigits(std::fabs(value), kFixedPrecision);
+    if (d.exponent > kFixedPrecision) {
+      AppendGeneral(out, d, value < 0, format.decimal_separator, kFixedPrecision);
+      return out;
+    }
+    length = ScaledWholeDigits(d, places, whole);
+    negative = value < 0 && std::any_of(whole, whole + length, [](char c) { return c != '0'; });
+  }
+
+  // Left-pad so that at least one digit stands before the decimal separator.
+  const int integer_length = std::max(length - places, 1);
+  const int padding = integer_length + places - length;
+  char padded[64];
+  std::fill(padded, padded + padding, '0');
+  std::copy(whole, whole + length, padded + padding);
+
+  out.reserve(static_cast<std::size_t>(integer_length * 2 + places + 2));
+  if (negative) out.push_back(u'-');
+  const bool group = grouped && !format.thousands_separator.empty();
+  for (int i = 0; i < integer_length; ++i) {
+    if (group && i > 0 && (integer_length - i) % 3 == 0) out += format.thousands_separator;
+    out.push_back(static_cast<char16_t>(padded[i]));
+  }
+  if (places > 0) {
+    out.push_back(format.decimal_separator);
+    AppendAscii(out, padded + integer_length, padded + integer_length + places);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Reading reals
+
+// Exact powers of ten in the extended format (10^27 is the last exact one; the rest
+// are the nearest extended values).
+constexpr long double kPow10Small[32] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
+                                         1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L,
+                                         1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L,
+                                         1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+constexpr long double kPow10Large[14] = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L,
+                                         1e224L, 1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L};
+constexpr int kExactPow10Limit = 27;
+// Beyond these decimal exponents of a 19-digit mantissa the value is surely above
+// the double range, or surely below half its smallest subnormal.
+constexpr int64_t kOverflowExponent = 309;
+constexpr int64_t kUnderflowExponent = -344;
+constexpr int kMantissaDigits = 19;  // as many decimal digits as fit in 64 bits
+
+long double Pow10Extended(int64_t n) {  // 0 <= n < 448
+  return kPow10Large[n / 32] * kPow10Small[n % 32];
+}
+
+}  // namespace
+
+std::u16string BoolToDigitText(bool flag) { return flag ? u"1" : u"0"; }
+
+int32_t TextToIntOrZero(std::u16string_view text) {
+  std::size_t i = SkipSpaces(text);
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+    negative = text[i] == u'-';
+    ++i;
+  }
+  if (i >= text.size()) return 0;
+
+  bool hex = false;
+  if (text[i] == u'$' || text[i] == u'x' || text[i] == u'X') {
+    hex = true;
+    i += 1;
+  } else if (text[i] == u'0' && i + 1 < text.size() &&
+             (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    hex = true;
+    i += 2;
+  }
+  if (i >= text.size()) return 0;
+
+  if (hex) {
+    // Up to eight significant hex digits form a 32-bit pattern.
+    uint32_t pattern = 0;
+    int significant = 0;
+    for (; i < text.size(); ++i) {
+      const int digit = HexDigitValue(text[i]);
+      if (digit < 0) return 0;
+      if (pattern == 0 && digit == 0) continue;
+      if (++significant > 8) return 0;
+      pattern = pattern << 4 | static_cast<uint32_t>(digit);
+    }
+    if (negative) pattern = 0U - pattern;
+    return static_cast<int32_t>(pattern);
+  }
+
+  const uint64_t limit = negative ? 2147483648ULL : 2147483647ULL;
+  uint64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) return 0;
+    magnitude = magnitude * 10 + static_cast<uint64_t>(text[i] - u'0');
+    if (magnitude > limit) return 0;
+  }
+  const int64_t signed_value =
+      negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+  return static_cast<int32_t>(signed_value);
+}
+
+std::u16string IntToText(int32_t value) {
+  char buffer[16];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::u16string out;
+  AppendAscii(out, buffer, written.ptr);
+  return out;
+}
+
+// Reads [sign] digits [. digits] [(E|e) [sign] digits] after leading spaces; any
+// other text is 0. The value is the decimal mantissa (its first 19 significant
+// digits, taken exactly as a 64-bit integer; later digits lie below the precision of
+// the extended format and only count for the exponent) multiplied or divided by the
+// power of ten in extended precision, then rounded once to a double. For mantissas
+// of up to 19 digits and exponents of up to 27 that is a single correctly rounded
+// extended operation on exact operands.
+double TextToFloatOrZero(std::u16string_view text) {
+  std::size_t i = SkipSpaces(text);
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+    negative = text[i] == u'-';
+    ++i;
+  }
+
+  uint64_t mantissa = 0;
+  int mantissa_digits = 0;
+  int64_t exponent = 0;
+  bool any_digit = false;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    any_digit = true;
+    if (mantissa_digits < kMantissaDigits) {
+      mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - u'0');
+      if (mantissa != 0) ++mantissa_digits;
+    } else {
+      ++exponent;
+    }
+  }
+  if (i < text.size() && text[i] == u'.') {
+    for (++i; i < text.size() && IsDigit(text[i]); ++i) {
+      any_digit = true;
+      if (mantissa_digits < kMantissaDigits) {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - u'0');
+        if (mantissa != 0) ++mantissa_digits;
+        --exponent;
+      }
+    }
+  }
+  if (!any_digit) return 0;
+
+  if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
+    ++i;
+    bool exponent_negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+      exponent_negative = text[i] == u'-';
+      ++i;
+    }
+    if (i >= text.size() || !IsDigit(text[i])) return 0;
+    int64_t written_exponent = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+      // Saturate far outside the double range; the value is decided by then.
+      if (written_exponent < 1000000000) {
+        written_exponent = written_exponent * 10 + (text[i] - u'0');
+      }
+    }
+    exponent += exponent_negative ? -written_exponent : written_exponent;
+  }
+  if (i != text.size()) return 0;
+
+  long double magnitude = 0;
+  if (mantissa != 0) {
+    const long double m = static_cast<long double>(mantissa);
+    if (exponent > kOverflowExponent) throw FloatError("floating-point overflow");
+    if (exponent < kUnderflowExponent) {
+      magnitude = 0;
+    } else if (exponent >= 0) {
+      magnitude =
+          m * (exponent <= kExactPow10Limit ? kPow10Small[exponent] : Pow10Extended(exponent));
+    } else {
+      magnitude =
+          m / (-exponent <= kExactPow10Limit ? kPow10Small[-exponent] : Pow10Extended(-exponent));
+    }
+  }
+  return StoreDouble(negative ? -magnitude : magnitude);
+}
+
+std::u16string FloatToText(double value) {
+  return GeneralText(value, 15, CurrentNumberFormat().decimal_separator);
+}
+
+std::u16string FloatToFileText(double value) { return GeneralText(value, 15, u'.'); }
+
+std::u16string FormatFixedDecimals(int32_t decimals, double value) {
+  return FormatDecimals(decimals, value, false);
+}
+
+std::u16string FormatGroupedDecimals(int32_t decimals, double value) {
+  return FormatDecimals(decimals, value, true);
+}
+
+double RoundToPrecision(int32_t decimals, int32_t mode, double value) {
+  const long double scale = (decimals >= 1 && decimals <= 14) ? kPow10Small[decimals] : 1.0L;
+  const long double product = std::fabs(static_cast<long double>(value)) * scale;
+  const long double bias = mode == 0 ? 0.0L : (mode == 1 ? 0.9L : 0.5L);
+  const long double whole = std::trunc(product + bias);
+  const double rounded = StoreDouble(whole / scale);
+  return value < 0 ? -rounded : rounded;
+}
+
+std::u16string TrimFractionZeros(std::u16string_view text) {
+  const std::size_t e = text.find(u'E');
+  const std::u16string_view head = text.substr(0, e);
+  const std::u16string_view exponent_part =
+      e == std::u16string_view::npos ? std::u16string_view() : text.substr(e);
+  if (head.find(u'.') == std::u16string_view::npos) return std::u16string(text);
+  std::size_t end = head.size();
+  while (head[end - 1] == u'0') --end;
+  if (head[end - 1] == u'.') --end;
+  std::u16string out(head.substr(0, end));
+  out += exponent_part;
+  return out;
+}

@@ -1,0 +1,187 @@
+#include "common/text_codec.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/platform.h"
+
+namespace {
+
+constexpr char16_t kReplacement = u'\uFFFD';
+
+uint8_t ByteAt(std::string_view bytes, std::size_t i) { return static_cast<uint8_t>(bytes[i]); }
+
+void AppendCodePoint(std::u16string& out, uint32_t code_point) {
+  if (code_point < 0x10000) {
+    out.push_back(static_cast<char16_t>(code_point));
+    return;
+  }
+  code_point -= 0x10000;
+  out.push_back(static_cast<char16_t>(0xD800 + (code_point >> 10)));
+  out.push_back(static_cast<char16_t>(0xDC00 + (code_point & 0x3FF)));
+}
+
+// The bytes that may follow a lead byte: the range of the first continuation byte
+// (narrower after E0, ED, F0 and F4, which excludes overlong forms, surrogates and
+// values above U+10FFFF) and the number of continuation bytes.
+struct Utf8Lead {
+  int continuation_count;
+  uint8_t first_low;
+  uint8_t first_high;
+};
+
+Utf8Lead LeadOf(uint8_t b) {
+  if (b >= 0xC2 && b <= 0xDF) return {1, 0x80, 0xBF};
+  if (b == 0xE0) return {2, 0xA0, 0xBF};
+  if (b == 0xED) return {2, 0x80, 0x9F};
+  if (b >= 0xE1 && b <= 0xEF) return {2, 0x80, 0xBF};
+  if (b == 0xF0) return {3, 0x90, 0xBF};
+  if (b >= 0xF1 && b <= 0xF3) return {3, 0x80, 0xBF};
+  if (b == 0xF4) return {3, 0x80, 0x8F};
+  return {0, 0, 0};  // a continuation byte or a byte that never starts a sequence
+}
+
+void AppendUtf8(std::string& out, uint32_t code_point) {
+  if (code_point < 0x80) {
+    out.push_back(static_cast<char>(code_point));
+  } else if (code_point < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (code_point >> 6)));
+    out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+  } else if (code_point < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (code_point >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (code_point >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((code_point >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+  }
+}
+
+std::u16string Utf16BytesToText(std::string_view bytes, bool big_endian) {
+  std::u16string out;
+  out.reserve(bytes.size() / 2 + 1);
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const unsigned first = ByteAt(bytes, i);
+    const unsigned second = ByteAt(bytes, i + 1);
+    out.push_back(
+        static_cast<char16_t>(big_endian ? (first << 8 | second) : (second << 8 | first)));
+  }
+  if (i < bytes.size()) out.push_back(kReplacement);  // a lone final byte
+  return out;
+}
+
+void AppendUtf16Bytes(std::string& out, std::u16string_view text, bool big_endian) {
+  for (const char16_t c : text) {
+    const char high = static_cast<char>(c >> 8);
+    const char low = static_cast<char>(c & 0xFF);
+    out.push_back(big_endian ? high : low);
+    out.push_back(big_endian ? low : high);
+  }
+}
+
+bool StartsWith(std::string_view bytes, std::string_view prefix) {
+  return bytes.substr(0, prefix.size()) == prefix;
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
+
+}  // namespace
+
+// Each maximal ill-formed part of the input (a byte that cannot start a sequence,
+// or a sequence cut short) becomes one U+FFFD; decoding goes on after it.
+std::u16string Utf8ToUtf16(std::string_view bytes) {
+  std::u16string out;
+  out.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const uint8_t lead = ByteAt(bytes, i);
+    if (lead < 0x80) {
+      out.push_back(lead);
+      ++i;
+      continue;
+    }
+    const Utf8Lead form = LeadOf(lead);
+    ++i;
+    if (form.continuation_count == 0) {
+      out.push_back(kReplacement);
+      continue;
+    }
+    uint32_t code_point = lead & (0x3Fu >> form.continuation_count);
+    bool complete = true;
+    for (int k = 0; k < form.continuation_count; ++k) {
+      const uint8_t low = k == 0 ? form.first_low : 0x80;
+      const uint8_t high = k == 0 ? form.first_high : 0xBF;
+      if (i >= bytes.size() || ByteAt(bytes, i) < low || ByteAt(bytes, i) > high) {
+        complete = false;
+        break;
+      }
+      code_point = code_point << 6 | (ByteAt(bytes, i) & 0x3Fu);
+      ++i;
+    }
+    if (complete) {
+      AppendCodePoint(out, code_point);
+    } else {
+      out.push_back(kReplacement);
+    }
+  }
+  return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      AppendUtf8(out, 0x10000 + ((static_cast<uint32_t>(c) - 0xD800) << 10) +
+                          (static_cast<uint32_t>(text[i + 1]) - 0xDC00));
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      AppendUtf8(out, kReplacement);  // a lone surrogate has no UTF-8 form
+    } else {
+      AppendUtf8(out, c);
+    }
+  }
+  return out;
+}
+
+DecodedText DecodeByByteOrderMark(std::string_view bytes) {
+  if (StartsWith(bytes, kUtf8Mark)) {
+    return {Utf8ToUtf16(bytes.substr(kUtf8Mark.size())), TextEncoding::Utf8};
+  }
+  if (StartsWith(bytes, kUtf16LEMark)) {
+    return {Utf16BytesToText(bytes.substr(kUtf16LEMark.size()), false), TextEncoding::Utf16LE};
+  }
+  if (StartsWith(bytes, kUtf16BEMark)) {
+    return {Utf16BytesToText(bytes.substr(kUtf16BEMark.size()), true), TextEncoding::Utf16BE};
+  }
+  return {platform::AnsiToUtf16(bytes), TextEncoding::Ansi};
+}
+
+std::string EncodeWithByteOrderMark(std::u16string_view text, TextEncoding encoding) {
+  std::string out;
+  switch (encoding) {
+    case TextEncoding::Utf8:
+      out = kUtf8Mark;
+      out += Utf16ToUtf8(text);
+      break;
+    case TextEncoding::Utf16LE:
+      out = kUtf16LEMark;
+      AppendUtf16Bytes(out, text, false);
+      break;
+    case TextEncoding::Utf16BE:
+      out = kUtf16BEMark;
+      AppendUtf16Bytes(out, text, true);
+      break;
+    case TextEncoding::Ansi:
+      out = platform::Utf16ToAnsi(text);
+      break;
+  }
+  return out;
+}

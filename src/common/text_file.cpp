@@ -1,0 +1,49 @@
+#include "common/text_file.h"
+
+#include <cstddef>
+
+#include "platform/platform.h"
+
+void ForEachLine(std::u16string_view text,
+                 const std::function<void(std::u16string_view line)>& visit) {
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char16_t c = text[i];
+    if (c != u'\r' && c != u'\n') {
+      ++i;
+      continue;
+    }
+    visit(text.substr(start, i - start));
+    i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+    start = i;
+  }
+  // A final line break adds no empty line.
+  if (start < text.size()) visit(text.substr(start));
+}
+
+std::optional<TextLines> LoadTextLines(const std::u16string& path) {
+  std::optional<std::string> bytes = platform::ReadAllBytes(path);
+  if (!bytes) return std::nullopt;
+  DecodedText decoded = DecodeByByteOrderMark(*bytes);
+  std::u16string_view text = decoded.text;
+  // A NUL ends the text, as it ends the string the loaded text is read into.
+  text = text.substr(0, text.find(u'\0'));
+  TextLines result;
+  result.encoding = decoded.encoding;
+  ForEachLine(text, [&](std::u16string_view line) { result.lines.emplace_back(line); });
+  return result;
+}
+
+bool SaveTextLines(const std::u16string& path, const std::vector<std::u16string>& lines,
+                   TextEncoding encoding) {
+  std::size_t total = 0;
+  for (const std::u16string& line : lines) total += line.size() + 2;
+  std::u16string text;
+  text.reserve(total);
+  for (const std::u16string& line : lines) {
+    text += line;
+    text += u"\r\n";
+  }
+  return platform::WriteFileAtomically(path, EncodeWithByteOrderMark(text, encoding));
+}
