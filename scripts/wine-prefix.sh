@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Creates a Wine prefix once (64-bit, runs both x64 and x86 programs), without the
-# Mono and Gecko installers, with Japanese fonts for Tahoma and ＭＳ ゴシック.
+# Creates a Wine prefix once (64-bit, runs both x64 and x86 programs where the
+# machine can run 32-bit code), without the Mono and Gecko installers, with Japanese
+# fonts for Tahoma and ＭＳ ゴシック.
 set -euo pipefail
 prefix="$1"
 [ -f "$prefix/.r803-ready" ] && exit 0
@@ -9,12 +10,18 @@ lock="$prefix.lock"
 exec 9>"$lock"
 flock 9
 [ -f "$prefix/.r803-ready" ] && exit 0
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init >/dev/null 2>&1 || true
-wineserver -w || true
 here=$(cd "$(dirname "$0")" && pwd)
+loader=$("$here/wine-loader.sh")
+export WINEPREFIX="$prefix" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+"$loader" wineboot --init >/dev/null 2>&1 || true
+wineserver -w || true
 if [ -f "$here/wine-fonts.reg" ]; then
-  wine regedit /S "$here/wine-fonts.reg" >/dev/null 2>&1 || true
+  # regedit reads version-5 files as UTF-16 with a byte-order mark.
+  { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$here/wine-fonts.reg"; } >"$prefix/r803-fonts.reg"
+  "$loader" regedit /S 'C:\r803-fonts.reg' >/dev/null 2>&1 || true
+  cp "$prefix/r803-fonts.reg" "$prefix/drive_c/r803-fonts.reg" 2>/dev/null || true
+  "$loader" regedit /S 'C:\r803-fonts.reg' >/dev/null 2>&1 || true
   wineserver -w || true
 fi
 touch "$prefix/.r803-ready"

@@ -11,6 +11,6 @@ if [ -z "${WINEPREFIX:-}" ]; then
   export WINEPREFIX="$dir/wineprefix"
 fi
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;${WINEDLLOVERRIDES:-}"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;${WINEDLLOVERRIDES:-}"
 "$(dirname "$0")/wine-prefix.sh" "$WINEPREFIX"
-exec wine "$exe" "$@"
+exec "$("$(dirname "$0")/wine-loader.sh")" "$exe" "$@"
