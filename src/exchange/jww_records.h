@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Entity kind codes: TJwwEntNo::yn, and the array each one indexes in TJGdata.
 inline constexpr int32_t kKindLine = 1;     // EntLine, TJwwEntLine
@@ -22,6 +23,10 @@ inline constexpr int32_t kKindSolidC = 12;  // EntSldC, TJwwEntSldC ("sc")
 inline constexpr int32_t kKindSolidE = 13;  // EntSldE, TJwwEntSldC ("se")
 inline constexpr int32_t kKindSolidO = 14;  // EntSldO, TJwwEntSldD ("so")
 inline constexpr int32_t kKindSolidG = 15;  // EntSldG, TJwwEntSldD ("sg")
+
+// The host's standard Japanese font, MS Gothic (full-width ＭＳ, one half-width space,
+// ゴシック), in angle brackets: the working font until the host or a command sets one.
+inline constexpr std::u16string_view kDefaultFontName = u"<ＭＳ ゴシック>";
 
 // Attributes of one entity.
 struct TJwwEntAttr {

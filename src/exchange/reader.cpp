@@ -1,0 +1,658 @@
+// Reader of the host's exchange file: decoding by byte-order mark, splitting into
+// lines, tokenising each line and storing what it describes in TJGdata.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "common/file_helpers.h"
+#include "common/float_error.h"
+#include "common/number_text.h"
+#include "common/text_codec.h"
+#include "common/text_file.h"
+#include "exchange/jg_data.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The file is decoded in pieces of about this many bytes, each ending at a line break,
+// so the whole file is never held as bytes and as UTF-16 text at the same time.
+constexpr size_t kDecodePieceBytes = size_t{1} << 20;
+
+constexpr size_t kMaxFields = 400;
+
+bool IsDecimalDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// One hexadecimal digit 0..15; any other character (or none) gives 0.
+int32_t HexDigitOrZero(std::u16string_view text, size_t index) {
+  if (index >= text.size()) return 0;
+  const char16_t c = text[index];
+  if (IsDecimalDigit(c)) return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return 0;
+}
+
+std::u16string_view TailFrom(std::u16string_view text, size_t index) {
+  return index >= text.size() ? std::u16string_view() : text.substr(index);
+}
+
+bool Contains(std::u16string_view text, std::u16string_view part) {
+  return text.find(part) != std::u16string_view::npos;
+}
+
+// Where the next piece ends: just after the first line break at or beyond the wanted
+// size (a CR LF pair is never split), or at the end of the data. Code units are
+// `unit` bytes wide; `line_feed` and `carriage_return` read one code unit.
+template <typename UnitAt>
+size_t PieceEnd(std::string_view bytes, size_t start, size_t unit, UnitAt unit_at) {
+  size_t pos = start + kDecodePieceBytes;
+  pos -= (pos - start) % unit;
+  while (pos + unit <= bytes.size()) {
+    const uint32_t c = unit_at(pos);
+    if (c == 0x0A) return pos + unit;
+    if (c == 0x0D) {
+      const bool lf_follows = pos + 2 * unit <= bytes.size() && unit_at(pos + unit) == 0x0A;
+      return pos + (lf_follows ? 2 * unit : unit);
+    }
+    pos += unit;
+  }
+  return bytes.size();
+}
+
+size_t ByteOrderMarkSize(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf8:
+      return 3;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+      return 2;
+    case TextEncoding::Ansi:
+      break;
+  }
+  return 0;
+}
+
+std::u16string DecodePiece(std::string_view piece, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf8:
+      return Utf8ToUtf16(piece);
+    case TextEncoding::Ansi:
+      return platform::AnsiToUtf16(piece);
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+      std::string marked = encoding == TextEncoding::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
+      marked.append(piece);
+      return DecodeByByteOrderMark(marked).text;
+    }
+  }
+  return {};
+}
+
+// Decodes the text (without its byte-order mark) piece by piece and calls visit for
+// every line, in order; a NUL character ends the text.
+void ForEachDecodedLine(std::string_view bytes, TextEncoding encoding,
+                        const std::function<void(std::u16string_view)>& visit) {
+  const bool wide = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+  const size_t unit = wide ? 2 : 1;
+  auto unit_at = [&](size_t pos) -> uint32_t {
+    const auto byte = [&](size_t i) {
+      return static_cast<uint32_t>(static_cast<uint8_t>(bytes[i]));
+    };
+    if (!wide) return byte(pos);
+    return encoding == TextEncoding::Utf16LE ? byte(pos) | byte(pos + 1) << 8
+                                             : byte(pos) << 8 | byte(pos + 1);
+  };
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const size_t end = PieceEnd(bytes, start, unit, unit_at);
+    const std::u16string text = DecodePiece(bytes.substr(start, end - start), encoding);
+    const size_t nul = text.find(u'\0');
+    ForEachLine(std::u16string_view(text).substr(0, nul), visit);
+    if (nul != std::u16string::npos) return;
+    start = end;
+  }
+}
+
+int32_t TextKindCode(std::u16string_view keyword) {
+  static constexpr std::u16string_view kKeywords[] = {u"ch", u"cv", u"cs", u"cr", u"co",
+                                                      u"cp", u"ct", u"ck", u"cz", u"c2"};
+  for (int32_t k = 0; k < 10; ++k) {
+    if (keyword == kKeywords[k]) return k;
+  }
+  return -1;
+}
+
+struct Point {
+  double x, y;
+};
+
+// The host's own tolerance for coincident corners of a solid.
+bool Coincide(Point a, Point b) {
+  return std::abs(a.x - b.x) <= 1e-12 && std::abs(a.y - b.y) <= 1e-12;
+}
+
+}  // namespace
+
+// Tokenises one line into reused buffers and applies it to the exchange object. The
+// fields are stored one after another in one character buffer.
+class ExchangeLineReader {
+ public:
+  void Read(TJGdata& d, std::u16string_view line) {
+    if (!Tokenise(line)) return;
+    d_ = &d;
+    Dispatch();
+  }
+
+ private:
+  // Splits the line into at most 400 fields. Outside the verbatim tail a space or tab
+  // ends a non-empty field, other characters below U+0020 are dropped, a double quote
+  // starts the tail (and is not kept), an equals sign is kept and starts the tail;
+  // inside the tail everything from U+0020 up is kept. False for a line with no field.
+  bool Tokenise(std::u16string_view line) {
+    if (chars_.size() < line.size()) chars_.resize(line.size());
+    char16_t* out = chars_.data();
+    size_t length = 0;
+    size_t field = 0;
+    starts_[0] = 0;
+    bool verbatim = false;
+    for (const char16_t c : line) {
+      if (verbatim) {
+        if (c >= 0x20) out[length++] = c;
+        continue;
+      }
+      if (c == u'"') {
+        verbatim = true;
+      } else if (c == u'=') {
+        out[length++] = c;
+        verbatim = true;
+      } else if (c == u' ' || c == u'\t') {
+        if (length == starts_[field]) continue;
+        if (field + 1 == kMaxFields) break;  // fields beyond the 400th are dropped
+        ends_[field] = length;
+        ++field;
+        starts_[field] = length;
+      } else if (c >= 0x20) {
+        out[length++] = c;
+      }
+    }
+    ends_[field] = length;
+    count_ = field + 1;
+    return !(field == 0 && length == 0);
+  }
+
+  std::u16string_view F(size_t k) const {
+    if (k >= count_) return {};
+    return std::u16string_view(chars_.data() + starts_[k], ends_[k] - starts_[k]);
+  }
+
+  // A number that is not valid text, or lies beyond the double range, reads as 0.
+  double Num(size_t k) const {
+    try {
+      return TextToFloatOrZero(F(k));
+    } catch (const FloatError&) {
+      return 0;
+    }
+  }
+  int32_t Int(size_t k) const { return TextToIntOrZero(F(k)); }
+  int32_t IntFrom(std::u16string_view text, size_t index) const {
+    return TextToIntOrZero(TailFrom(text, index));
+  }
+
+  // Appends a record of the given kind: index entry, count, working attributes.
+  template <typename Record>
+  Record& NewEntity(int32_t kind, std::vector<Record>& array, int32_t& count) {
+    d_->SetEntNo(kind, count);
+    Record& record = TJGdata::AppendGrowing(array, count);
+    d_->SetEntAttr(record.att);
+    return record;
+  }
+
+  void EndEntity() {
+    d_->w_Attr = 0;
+    d_->w_IPNo = 0;
+    d_->w_CrvFl = false;
+    d_->w_DimFl = false;
+  }
+
+  void Dispatch();
+  bool ReadHostSettings(std::u16string_view f0);
+  bool ReadAttribute(std::u16string_view f0);
+  bool ReadMarker(std::u16string_view f0);
+  bool ReadEntity(std::u16string_view f0);
+  void ReadName(std::u16string& name);
+  void ReadIndicatedPoint(std::u16string_view f0);
+  void ReadPointNumberForNextEntity(std::u16string_view f0);
+  void FillText(TJwwEntText& text, int32_t kind_code);
+  void ReadSolid3();
+  void ReadSolid4();
+  void AddSolid2(double x1, double y1, double x2, double y2);
+  void AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3);
+  template <typename Record>
+  void ReadRoundSolid(int32_t kind, std::vector<Record>& array, int32_t& count);
+  void ReadLineSegment();
+
+  TJGdata* d_ = nullptr;
+  std::u16string chars_;
+  std::array<size_t, kMaxFields> starts_{};
+  std::array<size_t, kMaxFields> ends_{};
+  size_t count_ = 0;  // N
+};
+
+void ExchangeLineReader::Dispatch() {
+  const std::u16string_view f0 = F(0);
+  if (Contains(f0, u"file=")) {
+    d_->ZumenFile = std::u16string(TailFrom(f0, 5));
+    return;
+  }
+  if (ReadHostSettings(f0) || ReadAttribute(f0) || ReadMarker(f0) || ReadEntity(f0)) return;
+  if (count_ == 4) ReadLineSegment();
+}
+
+// Drawing settings: axis angle, scales, paper, text styles, area, colours, names.
+bool ExchangeLineReader::ReadHostSettings(std::u16string_view f0) {
+  TJGdata& d = *d_;
+  const size_t n = count_;
+  if (f0 == u"hk" && n >= 2) {
+    d.Jikukaku = Num(1);
+  } else if (f0 == u"hs" && n >= 17) {
+    for (size_t k = 0; k < 16; ++k) d.LGrpScale[k] = Num(k + 1);
+  } else if (f0 == u"hzs" && n >= 3) {
+    d.ZumenXsize = Num(1);
+    d.ZumenYsize = Num(2);
+  } else if (f0 == u"hcw" && n >= 11) {
+    for (size_t k = 1; k <= 10; ++k) d.Mojisyu[k].W = Num(k);
+  } else if (f0 == u"hch" && n >= 11) {
+    for (size_t k = 1; k <= 10; ++k) d.Mojisyu[k].H = Num(k);
+  } else if (f0 == u"hcd" && n >= 11) {
+    for (size_t k = 1; k <= 10; ++k) d.Mojisyu[k].D = Num(k);
+  } else if (f0 == u"hcc" && n >= 11) {
+    for (size_t k = 1; k <= 10; ++k) d.Mojisyu[k].Col = Int(k);
+  } else if (f0 == u"bz") {
+    d.Zusun = true;
+  } else if (f0 == u"hn" && n >= 5) {
+    d.AreaX1 = Num(1);
+    d.AreaY1 = Num(2);
+    d.AreaX2 = Num(3);
+    d.AreaY2 = Num(4);
+  } else if (f0 == u"hrgb" && n >= 9) {
+    // RGB holds 356 values; further ones are ignored.
+    const size_t last = std::min(n - 1, d.RGB.size() - 1);
+    for (size_t k = 1; k <= last; ++k) d.RGB[k] = Int(k);
+  } else if (f0.starts_with(u"lgn")) {
+    if (static_cast<size_t>(d.w_LGrp) < d.LGrpName.size()) {
+      ReadName(d.LGrpName[static_cast<size_t>(d.w_LGrp)]);
+    }
+  } else if (f0.starts_with(u"lyn")) {
+    const size_t index = static_cast<size_t>(d.w_LGrp) * 16 + static_cast<size_t>(d.w_Lay);
+    if (d.w_LGrp >= 0 && d.w_Lay >= 0 && index < d.LayName.size()) ReadName(d.LayName[index]);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A layer group or layer name: the rest of the keyword field, then every further
+// field after one space.
+void ExchangeLineReader::ReadName(std::u16string& name) {
+  name.assign(TailFrom(F(0), 3));
+  for (size_t k = 1; k < count_; ++k) {
+    name += u' ';
+    name += F(k);
+  }
+}
+
+// Attribute lines; each also ends a polyline in progress.
+bool ExchangeLineReader::ReadAttribute(std::u16string_view f0) {
+  TJGdata& d = *d_;
+  if (f0.starts_with(u"lg")) {
+    const int32_t g = HexDigitOrZero(f0, 2);
+    if (d.w_FlgLGrp) {
+      d.CurLGrp = g;
+      d.w_FlgLGrp = false;
+    }
+    d.w_LGrp = g;
+    if (count_ >= 2 && static_cast<size_t>(g) < d.LGrpStat.size())
+      d.LGrpStat[static_cast<size_t>(g)] = Int(1);
+  } else if (f0.starts_with(u"ly")) {
+    const int32_t l = HexDigitOrZero(f0, 2);
+    if (d.w_FlgLay) {
+      d.CurLay = l;
+      d.w_FlgLay = false;
+    }
+    d.w_Lay = l;
+    const size_t index = static_cast<size_t>(d.w_LGrp) * 16 + static_cast<size_t>(l);
+    if (count_ >= 2 && d.w_LGrp >= 0 && index < d.LayStat.size()) d.LayStat[index] = Int(1);
+  } else if (f0.starts_with(u"lc")) {
+    const int32_t c = IntFrom(f0, 2);
+    if (d.w_FlgCol) {
+      d.CurCol = c;
+      d.w_FlgCol = false;
+    }
+    d.w_Col = c;
+    if (c == 10 && count_ >= 2) d.w_SlCol = Int(1);
+  } else if (f0.starts_with(u"lt")) {
+    const int32_t t = IntFrom(f0, 2);
+    if (d.w_FlgLtp) {
+      d.CurLtp = t;
+      d.w_FlgLtp = false;
+    }
+    d.w_Ltp = t;
+  } else if (f0.starts_with(u"lw")) {
+    const int32_t w = IntFrom(f0, 2);
+    if (d.w_FlgWid) {
+      d.CurWid = w;
+      d.w_FlgWid = false;
+    }
+    d.w_Wid = w;
+    d.WidF = true;
+  } else if (f0.starts_with(u"cn$")) {
+    const std::u16string_view font = TailFrom(f0, 3);
+    if (d.CurFont.empty()) d.CurFont = font;
+    d.w_Font = font;
+  } else if (f0.starts_with(u"cn")) {
+    const int32_t s = IntFrom(f0, 2);
+    const bool free_style = s == 0 && count_ >= 5;
+    if (d.w_FlgMjs) {
+      d.CurMjs = s;
+      if (free_style) {
+        d.CurMjsW = Num(1);
+        d.CurMjsH = Num(2);
+        d.CurMjsD = Num(3);
+        d.CurMjsC = Int(4);
+      }
+      d.w_FlgMjs = false;
+    }
+    d.w_Mjs = s;
+    if (free_style) {
+      d.w_MjsW = Num(1);
+      d.w_MjsH = Num(2);
+      d.w_MjsD = Num(3);
+      d.w_MjsC = Int(4);
+    }
+  } else if (f0.starts_with(u"cc")) {
+    const char16_t c = f0.size() > 2 ? f0[2] : u'\0';
+    d.w_Mbs = c >= u'0' && c <= u'8' ? c - u'0' : 0;
+  } else if (f0.size() == 2 && f0[0] == u'z' && f0[1] >= u'1' && f0[1] <= u'5') {
+    d.w_Attr |= 1 << (f0[1] - u'1');
+    return true;  // entity flags do not end a polyline
+  } else if (f0.starts_with(u"pn")) {
+    d.w_PtCol = IntFrom(f0, 2);
+  } else {
+    return false;
+  }
+  d.w_CrvFl = false;
+  return true;
+}
+
+// Polyline and dimension-block framing, indicated points and point numbers.
+bool ExchangeLineReader::ReadMarker(std::u16string_view f0) {
+  TJGdata& d = *d_;
+  if (f0 == u"pl") {
+    ++d.w_CrvNo;
+    d.w_CrvFl = true;
+    d.w_DimFl = false;
+  } else if (f0 == u"msg") {
+    d.w_DimFl = true;
+    d.w_CrvFl = false;
+  } else if (f0 == u"#") {
+    d.w_CrvFl = false;
+    d.w_DimFl = false;
+  } else if (f0.starts_with(u"hp") && count_ >= 3) {
+    ReadIndicatedPoint(f0);
+  } else if (f0.starts_with(u"hhp")) {
+    ReadPointNumberForNextEntity(f0);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// "hp<n>[suffix] x y": the suffixes "-", "ln", "ci", "ch" give the codes 1..4; when
+// several occur, the last of that list wins.
+void ExchangeLineReader::ReadIndicatedPoint(std::u16string_view f0) {
+  TJGdata& d = *d_;
+  static constexpr std::u16string_view kSuffixes[] = {u"-", u"ln", u"ci", u"ch"};
+  std::u16string_view number = TailFrom(f0, 2);
+  int32_t code = 0;
+  for (int32_t k = 0; k < 4; ++k) {
+    const size_t at = f0.find(kSuffixes[k]);
+    if (at == std::u16string_view::npos) continue;
+    number = at > 2 ? f0.substr(2, at - 2) : std::u16string_view();
+    code = k + 1;
+  }
+  const int32_t n = TextToIntOrZero(number);
+  if (n < 1 || n > 99 || static_cast<size_t>(n) >= d.IPoints.size()) return;
+  TJwwIndPoint& point = d.IPoints[static_cast<size_t>(n)];
+  point.flg = true;
+  point.x = Num(1);
+  point.y = Num(2);
+  point.sta = code;
+  ++d.IPointN;
+}
+
+// "hhp<n>[ch|ci|ln]": the point number that the next entity carries.
+void ExchangeLineReader::ReadPointNumberForNextEntity(std::u16string_view f0) {
+  size_t end = f0.find(u"ch");
+  if (end == std::u16string_view::npos) end = f0.find(u"ci");
+  if (end == std::u16string_view::npos) end = f0.find(u"ln");
+  if (end == std::u16string_view::npos) end = f0.size();
+  d_->w_IPNo = end > 3 ? TextToIntOrZero(f0.substr(3, end - 3)) : 0;
+}
+
+void ExchangeLineReader::FillText(TJwwEntText& text, int32_t kind_code) {
+  const TJGdata& d = *d_;
+  text.no = kind_code;
+  text.cc = d.w_Mbs;
+  text.cn = d.w_Mjs;
+  if (d.w_Mjs >= 1 && d.w_Mjs <= 10) {
+    const TJwwMojisyu& style = d.Mojisyu[static_cast<size_t>(d.w_Mjs)];
+    text.mw = style.W;
+    text.mh = style.H;
+    text.md = style.D;
+    text.att.Col = style.Col;
+  } else {
+    text.mw = d.w_MjsW;
+    text.mh = d.w_MjsH;
+    text.md = d.w_MjsD;
+    text.att.Col = d.w_MjsC;
+  }
+  text.x1 = Num(1);
+  text.y1 = Num(2);
+  text.x2 = Num(3);
+  text.y2 = Num(4);
+  text.fo = d.w_Font;
+  text.st = F(5);
+}
+
+// Entity lines with a keyword. The record takes the working attributes in force; the
+// entity flags and point number are used up, and a polyline or dimension block ends.
+bool ExchangeLineReader::ReadEntity(std::u16string_view f0) {
+  TJGdata& d = *d_;
+  const size_t n = count_;
+  if (f0 == u"ci" && n == 4) {
+    TJwwEntCircle& c = NewEntity(kKindCircle, d.EntCirc, d.EntCircN);
+    c.cx = Num(1);
+    c.cy = Num(2);
+    c.cr = Num(3);
+  } else if (f0 == u"ci" && n >= 8) {
+    TJwwEntArc& a = NewEntity(kKindArc, d.EntArc, d.EntArcN);
+    a.cx = Num(1);
+    a.cy = Num(2);
+    a.cr = Num(3);
+    a.sa = Num(4);
+    a.ea = Num(5);
+    a.he = Num(6);
+    a.ka = Num(7);
+  } else if (const int32_t code = TextKindCode(f0); code >= 0 && n >= 6) {
+    if (d.w_DimFl && code == 2) {
+      TJwwEntDim& dim = NewEntity(kKindDim, d.EntDim, d.EntDimN);
+      dim.lin = d.EntSunLine;
+      dim.lin.CrvNo = 0;
+      d.SetEntAttr(dim.txt.att);
+      FillText(dim.txt, 2);
+    } else {
+      TJwwEntText& t = NewEntity(kKindText, d.EntText, d.EntTextN);
+      FillText(t, code);
+    }
+  } else if (f0 == u"pt" && n == 3) {
+    TJwwEntPnt& p = NewEntity(kKindPoint, d.EntPnt, d.EntPntN);
+    p.px = Num(1);
+    p.py = Num(2);
+    p.att.Col = d.w_PtCol;
+  } else if (f0 == u"pt" && n >= 6) {
+    TJwwEntMark& m = NewEntity(kKindMark, d.EntMark, d.EntMarkN);
+    m.px = Num(1);
+    m.py = Num(2);
+    m.att.Col = d.w_PtCol;
+    m.bai = Num(3);
+    m.ang = Num(4);
+    m.cod = Int(5);
+  } else if (f0 == u"BL" && n >= 4) {
+    TJwwEntBlk& b = NewEntity(kKindBlock, d.EntBlk, d.EntBlkN);
+    b.px = Num(1);
+    b.py = Num(2);
+    b.nam = F(3);
+  } else if (f0 == u"sl" && n == 5) {
+    AddSolid2(Num(1), Num(2), Num(3), Num(4));
+  } else if (f0 == u"sl" && n == 7) {
+    ReadSolid3();
+  } else if (f0 == u"sl" && n >= 9) {
+    ReadSolid4();
+  } else if (f0 == u"sc" && n >= 9) {
+    ReadRoundSolid(kKindSolidC, d.EntSldC, d.EntSldCN);
+  } else if (f0 == u"se" && n >= 9) {
+    ReadRoundSolid(kKindSolidE, d.EntSldE, d.EntSldEN);
+  } else if (f0 == u"so" && n >= 9) {
+    ReadRoundSolid(kKindSolidO, d.EntSldO, d.EntSldON);
+  } else if (f0 == u"sg" && n >= 9) {
+    ReadRoundSolid(kKindSolidG, d.EntSldG, d.EntSldGN);
+  } else {
+    return false;
+  }
+  EndEntity();
+  return true;
+}
+
+void ExchangeLineReader::AddSolid2(double x1, double y1, double x2, double y2) {
+  TJwwEntSld2& s = NewEntity(kKindSolid2, d_->EntSld2, d_->EntSld2N);
+  s.Color = d_->w_SlCol;
+  s.x1 = x1;
+  s.y1 = y1;
+  s.x2 = x2;
+  s.y2 = y2;
+}
+
+void ExchangeLineReader::AddSolid3(double x1, double y1, double x2, double y2, double x3,
+                                   double y3) {
+  TJwwEntSld3& s = NewEntity(kKindSolid3, d_->EntSld3, d_->EntSld3N);
+  s.Color = d_->w_SlCol;
+  s.x1 = x1;
+  s.y1 = y1;
+  s.x2 = x2;
+  s.y2 = y2;
+  s.x3 = x3;
+  s.y3 = y3;
+}
+
+void ExchangeLineReader::ReadSolid3() {
+  const Point p1{Num(1), Num(2)}, p2{Num(3), Num(4)}, p3{Num(5), Num(6)};
+  if (Coincide(p1, p2)) {
+    AddSolid2(p1.x, p1.y, p3.x, p3.y);
+  } else if (Coincide(p2, p3)) {
+    AddSolid2(p1.x, p1.y, p2.x, p2.y);
+  } else {
+    AddSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+  }
+}
+
+void ExchangeLineReader::ReadSolid4() {
+  const Point p1{Num(1), Num(2)}, p2{Num(3), Num(4)}, p3{Num(5), Num(6)}, p4{Num(7), Num(8)};
+  const bool c12 = Coincide(p1, p2), c13 = Coincide(p1, p3), c14 = Coincide(p1, p4);
+  const bool c23 = Coincide(p2, p3), c24 = Coincide(p2, p4), c34 = Coincide(p3, p4);
+  if (c12 && c13) {
+    AddSolid2(p1.x, p1.y, p4.x, p4.y);
+  } else if (c23 && c24) {
+    AddSolid2(p1.x, p1.y, p2.x, p2.y);
+  } else if (c12 && c34) {
+    AddSolid2(p1.x, p1.y, p3.x, p3.y);
+  } else if (c14 || c24 || c34) {
+    AddSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+  } else if (c13 || c23) {
+    AddSolid3(p1.x, p1.y, p2.x, p2.y, p4.x, p4.y);
+  } else if (c12) {
+    AddSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
+  } else {
+    TJwwEntSld4& s = NewEntity(kKindSolid4, d_->EntSld4, d_->EntSld4N);
+    s.Color = d_->w_SlCol;
+    s.x1 = p1.x;
+    s.y1 = p1.y;
+    s.x2 = p2.x;
+    s.y2 = p2.y;
+    s.x3 = p3.x;
+    s.y3 = p3.y;
+    s.x4 = p4.x;
+    s.y4 = p4.y;
+  }
+}
+
+template <typename Record>
+void ExchangeLineReader::ReadRoundSolid(int32_t kind, std::vector<Record>& array, int32_t& count) {
+  Record& s = NewEntity(kind, array, count);
+  s.Color = d_->w_SlCol;
+  s.cx = Num(1);
+  s.cy = Num(2);
+  s.cr = Num(3);
+  s.he = Num(4);
+  s.ka = Num(5);
+  s.sa = Num(6);
+  s.da = Num(7);
+  if constexpr (std::is_same_v<Record, TJwwEntSldC>) {
+    s.fl = Int(8);
+  } else {
+    s.ri = Num(8);
+  }
+}
+
+// Four numbers: a line segment, or the dimension line inside a dimension block. The
+// polyline and dimension-block state carry on.
+void ExchangeLineReader::ReadLineSegment() {
+  TJGdata& d = *d_;
+  const double x1 = Num(0), y1 = Num(1), x2 = Num(2), y2 = Num(3);
+  TJwwEntLine* line = &d.EntSunLine;
+  if (d.w_DimFl) {
+    d.SetEntAttr(line->att);
+    line->CrvNo = 0;
+  } else {
+    line = &NewEntity(kKindLine, d.EntLine, d.EntLineN);
+    line->CrvNo = d.w_CrvFl ? d.w_CrvNo : 0;
+  }
+  line->x1 = x1;
+  line->y1 = y1;
+  line->x2 = x2;
+  line->y2 = y2;
+  d.w_Attr = 0;
+  d.w_IPNo = 0;
+}
+
+void TJGdata::ReadTempLine(std::u16string_view line) {
+  thread_local ExchangeLineReader reader;
+  reader.Read(*this, line);
+}
+
+bool TJGdata::OpenTempFile(const std::u16string& fn) {
+  MojiCode = false;
+  if (fn.empty() || !FileExistsSafe(fn)) return false;
+  const std::optional<std::string> bytes = platform::ReadAllBytes(fn);
+  if (!bytes) return false;
+  std::string_view data = *bytes;
+  const TextEncoding encoding = DecodeByByteOrderMark(data.substr(0, 3)).encoding;
+  data.remove_prefix(std::min(data.size(), ByteOrderMarkSize(encoding)));
+  MojiCode = encoding == TextEncoding::Utf8;
+  ForEachDecodedLine(data, encoding, [this](std::u16string_view line) { ReadTempLine(line); });
+  return true;
+}
