@@ -1,0 +1,127 @@
+// The exchange object's defaults, the growth of its arrays and the colour and
+// line-type mappings.
+
+#include <gtest/gtest.h>
+
+#include "exchange/jg_data.h"
+#include "exchange_test_support.h"
+
+namespace {
+
+using exchange_test::Access;
+
+TEST(ExchangeDataModel, NewObjectHoldsTheDefaultsOfAnUntouchedHostFile) {
+  TJGdata d;
+  for (const double scale : d.LGrpScale) EXPECT_EQ(scale, 1.0);
+  EXPECT_EQ(d.ZumenXsize, 1189);
+  EXPECT_EQ(d.ZumenYsize, 841);
+  for (size_t k = 1; k <= 10; ++k) {
+    EXPECT_EQ(d.Mojisyu[k].W, 3);
+    EXPECT_EQ(d.Mojisyu[k].H, 3);
+    EXPECT_EQ(d.Mojisyu[k].D, 0);
+    EXPECT_EQ(d.Mojisyu[k].Col, 2);
+  }
+  EXPECT_EQ(d.CurMjs, 1);
+  EXPECT_EQ(d.CurMjsW, 2);
+  EXPECT_EQ(d.CurMjsH, 2);
+  EXPECT_EQ(d.CurMjsD, 0);
+  EXPECT_EQ(d.CurMjsC, 1);
+  EXPECT_EQ(d.CurCol, 1);
+  EXPECT_EQ(d.CurLtp, 1);
+  EXPECT_TRUE(d.CurFont.empty());
+  EXPECT_EQ(Access::w_Font(d), u"<ＭＳ ゴシック>");
+  EXPECT_EQ(Access::w_Col(d), 1);
+  EXPECT_EQ(Access::w_Mjs(d), 1);
+  EXPECT_TRUE(Access::w_FlgLGrp(d));
+  EXPECT_TRUE(Access::w_FlgSCol(d));
+  EXPECT_EQ(d.EntSunLine.att.Col, 1);
+  EXPECT_EQ(d.EntSunLine.att.Ltp, 1);
+  EXPECT_EQ(d.EntSunLine.x1, 0);
+  EXPECT_EQ(d.EntSunLine.x2, 1);
+  EXPECT_EQ(d.EntSunLine.y2, 0);
+  ASSERT_EQ(d.IPoints.size(), 100u);
+  for (const TJwwIndPoint& p : d.IPoints) EXPECT_FALSE(p.flg);
+  EXPECT_EQ(d.LGrpStat.size(), 16u);
+  EXPECT_EQ(d.LGrpName.size(), 16u);
+  EXPECT_EQ(d.LayStat.size(), 256u);
+  EXPECT_EQ(d.LayName.size(), 256u);
+  EXPECT_EQ(d.EntN + d.EntLineN + d.EntTextN + d.EntDimN + d.EntSldGN + d.t_MemN + d.t_PLineN, 0);
+  EXPECT_TRUE(d.EntNo.empty());
+  EXPECT_TRUE(d.t_Mem.empty());
+  EXPECT_FALSE(d.MojiCode);
+  EXPECT_FALSE(d.WidF);
+}
+
+TEST(ExchangeDataModel, ArraysGrowInBlocksOfAThousand) {
+  TJGdata d;
+  d.SetEntNo(kKindLine, 0);
+  EXPECT_EQ(d.EntNo.size(), 1000u);
+  for (int32_t i = 1; i < 1000; ++i) d.SetEntNo(kKindCircle, i);
+  EXPECT_EQ(d.EntN, 1000);
+  EXPECT_EQ(d.EntNo.size(), 1000u);
+  d.SetEntNo(kKindArc, 7);
+  EXPECT_EQ(d.EntN, 1001);
+  EXPECT_EQ(d.EntNo.size(), 2000u);
+  EXPECT_EQ(d.EntNo[0].yn, kKindLine);
+  EXPECT_EQ(d.EntNo[999].no, 999);
+  EXPECT_EQ(d.EntNo[1000].yn, kKindArc);
+  EXPECT_EQ(d.EntNo[1000].no, 7);
+  EXPECT_EQ(d.EntNo[1001].yn, 0);  // spare entries stay empty
+}
+
+TEST(ExchangeDataModel, SetEntAttrCopiesTheWorkingAttributesAndKeepsThem) {
+  TJGdata d;
+  Access::w_IPNo(d) = 12;
+  Access::w_LGrp(d) = 3;
+  Access::w_Lay(d) = 14;
+  Access::w_Col(d) = 5;
+  Access::w_Ltp(d) = 6;
+  Access::w_Wid(d) = 25;
+  Access::w_Attr(d) = 4;
+  TJwwEntAttr at;
+  d.SetEntAttr(at);
+  EXPECT_EQ(at.IPNo, 12);
+  EXPECT_EQ(at.LGrp, 3);
+  EXPECT_EQ(at.Lay, 14);
+  EXPECT_EQ(at.Col, 5);
+  EXPECT_EQ(at.Ltp, 6);
+  EXPECT_EQ(at.Wid, 25);
+  EXPECT_EQ(at.Attr, 4);
+  EXPECT_EQ(Access::w_Attr(d), 4);  // clearing is the reader's business
+
+  TJwwEntAttr same = at;
+  d.CopyEntAttr(same, same);
+  EXPECT_EQ(same.Wid, 25);
+}
+
+TEST(ExchangeDataModel, ListPositionsMapToHostNumbers) {
+  TJGdata d;
+  d.CurCol = 7;
+  d.CurLtp = 4;
+  struct Case {
+    int32_t position, color, line_type;
+  };
+  const Case cases[] = {
+      {0, 7, 4},     {-3, 7, 4},    {1, 1, 1},     {9, 9, 9},     {10, 101, 11},
+      {18, 109, 19}, {19, 110, 31}, {20, 111, 32}, {25, 116, 37}, {30, 121, 42},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(d.GetColorItems(c.position), c.color) << c.position;
+    EXPECT_EQ(d.GetLtypeItems(c.position), c.line_type) << c.position;
+  }
+}
+
+TEST(ExchangeDataModel, HostColourNumbersMapToDisplayColours) {
+  TJGdata d;
+  struct Case {
+    int32_t col, rgb;
+  };
+  const Case cases[] = {
+      {1, 0xC0C000},   {2, 0},          {6, 0xFF0000}, {9, 0xFF80FF},   {101, 0},
+      {102, 0x0000FF}, {104, 0xFF0000}, {108, 0},      {110, 0x4080C0}, {116, 0x808080},
+      {0, 0},          {10, 0},         {117, 0},      {-1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(d.GetColorDisp(c.col), c.rgb) << c.col;
+}
+
+}  // namespace
