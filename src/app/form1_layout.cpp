@@ -93,10 +93,8 @@ void TForm1::CreateControls() {
                          .text = u"1",
                          .max_length = 16,
                          .ime_disabled = true});
-  Edit2 = &f.CreateEdit(
-      {.control = {u"Edit2", p, Rect{200, 56, 105, 24}}, .text = u"", .max_length = 32});
-  Edit3 = &f.CreateEdit(
-      {.control = {u"Edit3", p, Rect{200, 80, 105, 24}}, .text = u"", .max_length = 32});
+  Edit2 = &f.CreateEdit({.control = {u"Edit2", p, Rect{200, 56, 105, 24}}, .max_length = 32});
+  Edit3 = &f.CreateEdit({.control = {u"Edit3", p, Rect{200, 80, 105, 24}}, .max_length = 32});
   ComboBox4 = &f.CreateComboBox({.control = {u"ComboBox4", p, Rect{200, 136, 105, 24}},
                                  .items = {u"1", u"0.1", u"0.01", u"0.001", u"0.0001", u"0.00001",
                                            u"0.000001", u"0.0000001", u"0.00000001"},
@@ -160,7 +158,6 @@ void TForm1::CreateControls() {
                                        Rect{0, kClientHeight - kButtonStripHeight - kStatusHeight,
                                             kClientWidth, kStatusHeight}},
                            .caption = u"LabelM",
-                           .font = std::nullopt,
                            .align = ui::TextAlign::Center});
   Button1 = &f.CreateButton({.control = {u"Button1", Panel2, Rect{4, 4, 85, 35}},
                              .caption = u"ＯＫ (&Y)",

@@ -40,7 +40,7 @@ struct Color {
 enum class FontCharset { Default, ShiftJis };
 
 struct FontSpec {
-  std::u16string face;
+  std::u16string face{};
   int32_t height_px = 13;  // character height in pixels
   FontCharset charset = FontCharset::Default;
   friend bool operator==(const FontSpec&, const FontSpec&) = default;
@@ -52,68 +52,68 @@ class Panel;
 
 // What every control is created with.
 struct ControlArgs {
-  std::u16string name;      // the control's name in the form, e.g. u"Edit1"
+  std::u16string name{};    // the control's name in the form, e.g. u"Edit1"
   Panel* parent = nullptr;  // null: directly on the form
-  Rect bounds;
+  Rect bounds{};
 };
 
 struct PanelArgs {
-  ControlArgs control;
-  std::optional<Color> background;  // none: the form's background
+  ControlArgs control{};
+  std::optional<Color> background{};  // none: the form's background
 };
 
 struct LabelArgs {
-  ControlArgs control;  // width/height 0: sized to the caption
-  std::u16string caption;
-  std::optional<FontSpec> font;  // none: the form's font
+  ControlArgs control{};  // width/height 0: sized to the caption
+  std::u16string caption{};
+  std::optional<FontSpec> font{};  // none: the form's font
   TextAlign align = TextAlign::Left;
 };
 
 struct EditArgs {
-  ControlArgs control;
-  std::u16string text;
+  ControlArgs control{};
+  std::u16string text{};
   int32_t max_length = 0;  // characters (UTF-16 units) the user may type; 0: no limit
   bool ime_disabled = false;
 };
 
 // A drop-down list: the user picks an item and cannot type text.
 struct ComboBoxArgs {
-  ControlArgs control;
-  std::vector<std::u16string> items;
+  ControlArgs control{};
+  std::vector<std::u16string> items{};
   int32_t item_index = -1;  // -1: no selection
   bool ime_disabled = false;
 };
 
 struct RadioGroupArgs {
-  ControlArgs control;
-  std::u16string caption;
-  std::vector<std::u16string> items;
+  ControlArgs control{};
+  std::u16string caption{};
+  std::vector<std::u16string> items{};
   int32_t columns = 1;
   int32_t item_index = -1;
 };
 
 struct CheckBoxArgs {
-  ControlArgs control;
-  std::u16string caption;
+  ControlArgs control{};
+  std::u16string caption{};
   bool checked = false;
 };
 
 struct MemoArgs {
-  ControlArgs control;
+  ControlArgs control{};
   bool tab_stop = false;  // the other input controls are always tab stops
-  std::vector<std::u16string> lines;
+  std::vector<std::u16string> lines{};
   bool read_only = true;
   bool vertical_scroll_bar = true;
   bool word_wrap = false;
   bool want_return = false;  // false: Enter goes to the form (its default button)
-  std::optional<Color> background;
+  std::optional<Color> background{};
 };
 
 struct ButtonArgs {
-  ControlArgs control;
-  std::u16string caption;   // "&" marks the access key
-  bool is_default = false;  // clicked by Enter
-  bool is_cancel = false;   // clicked by Escape
+  ControlArgs control{};
+  std::u16string caption{};  // "&" marks the access key
+  bool is_default = false;   // clicked by Enter
+  bool is_cancel = false;    // clicked by Escape
 };
 
 class Control {
@@ -180,13 +180,13 @@ class Button : public virtual Control {
 };
 
 struct FormArgs {
-  std::u16string caption;
+  std::u16string caption{};
   int32_t client_width = 0;
   int32_t client_height = 0;
   int32_t left = 0;  // outer window position in screen pixels
   int32_t top = 0;
-  Color background;
-  FontSpec font;
+  Color background{};
+  FontSpec font{};
   int32_t icon_resource_id = 0;  // 0: no icon of our own
   // The border is fixed (not resizable); the title bar has the system menu and the
   // minimise box, never a maximise box.
