@@ -205,8 +205,7 @@ void TForm1::CreateStaticLabels() {
   };
   for (const StaticLabel& label : kLabels) {
     form_->CreateLabel({.control = {label.name, Panel1, Rect{label.left, label.top, 0, 0}},
-                        .caption = label.caption,
-                        .font = std::nullopt});
+                        .caption = label.caption});
   }
   // The heading of the line-arrow settings uses a smaller fixed-pitch font.
   form_->CreateLabel({.control = {u"Label15", Panel1, Rect{8, 52, 0, 0}},
