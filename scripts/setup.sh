@@ -10,7 +10,7 @@ want_pkgs=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 wine32:i386
   xvfb x11-utils imagemagick fonts-ipafont-gothic fonts-ipafont-mincho
-  zip unzip file
+  zip unzip file locales
 )
 
 sudo_cmd=()
@@ -43,4 +43,11 @@ for t in x86_64-w64-mingw32 i686-w64-mingw32; do
     fi
   done
 done
+# Wine takes its ANSI code page from the Unix locale: the Japanese one gives code
+# page 932 (Shift_JIS), as on the users' systems.
+if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
+  "${sudo_cmd[@]}" sed -i 's/^# *ja_JP.UTF-8 UTF-8/ja_JP.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo_cmd[@]}" locale-gen >/dev/null
+fi
 echo "setup: ready"

@@ -11,6 +11,8 @@ if [ -z "${WINEPREFIX:-}" ]; then
   export WINEPREFIX="$dir/wineprefix"
 fi
 export WINEDEBUG=-all
+# A Japanese system: ANSI code page 932, as the host and its users have.
+export LC_ALL=ja_JP.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;${WINEDLLOVERRIDES:-}"
 "$(dirname "$0")/wine-prefix.sh" "$WINEPREFIX"
 exec "$("$(dirname "$0")/wine-loader.sh")" "$exe" "$@"

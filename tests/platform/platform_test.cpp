@@ -74,8 +74,9 @@ TEST(PlatformAnsi, InvalidAndUnrepresentable) {
   // A lead byte at the end and a byte the code page leaves undefined decode to U+FFFD.
   EXPECT_EQ(platform::AnsiToUtf16("A\x82"), u"A\uFFFD");
   EXPECT_EQ(platform::AnsiToUtf16(std::string("\xA0", 1) + "B").back(), u'B');
-  // Characters outside the code page (and a lone surrogate) become the default "?".
-  EXPECT_EQ(platform::Utf16ToAnsi(u"a\U0001F600b"), "a?b");
+  // Characters outside the code page (and a lone surrogate) become the default "?",
+  // one for each UTF-16 unit.
+  EXPECT_EQ(platform::Utf16ToAnsi(u"a\U0001F600b"), "a??b");
   EXPECT_EQ(platform::Utf16ToAnsi(std::u16string(u"x") + char16_t(0xD800) + u"y"), "x?y");
   EXPECT_EQ(platform::AnsiToUtf16(""), u"");
 }

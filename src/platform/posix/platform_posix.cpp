@@ -226,18 +226,10 @@ std::string Utf16ToAnsi(std::u16string_view text) {
   size_t left = utf16.size();
   while (left > 0 && conv.valid()) {
     if (conv.Convert(in, left, out)) break;
-    // A character the code page lacks, or a lone surrogate: the code page's default
-    // character "?", then carry on after it.
+    // A character the code page lacks: the code page's default character "?" for
+    // each UTF-16 unit, as Windows converts it (a surrogate pair gives two).
     out.push_back('?');
-    const auto unit = [&](size_t at) {
-      return static_cast<char16_t>(static_cast<unsigned char>(in[at]) |
-                                   (static_cast<unsigned char>(in[at + 1]) << 8));
-    };
-    size_t skip = 2;
-    if (left >= 4 && unit(0) >= 0xD800 && unit(0) <= 0xDBFF && unit(2) >= 0xDC00 &&
-        unit(2) <= 0xDFFF)
-      skip = 4;
-    skip = skip > left ? left : skip;
+    const size_t skip = left < 2 ? left : 2;
     in += skip;
     left -= skip;
     conv.Reset();
