@@ -20,6 +20,13 @@ for preset in "${presets[@]}"; do
   if ! cmake --build --preset "$preset" -j2 >"$log_dir/$preset-build.log" 2>&1; then
     tail -n 60 "$log_dir/$preset-build.log"; status=1; summary+=("$preset: build FAILED"); continue
   fi
+  if [ "$preset" = win32 ] && ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    # Wine runs x86 programs through its 32-bit Linux loader; a kernel without 32-bit
+    # execution cannot start it. The x86 build is still compiled and linked above.
+    echo "== $preset: built; its tests need 32-bit execution, which this machine lacks"
+    summary+=("$preset: built; tests not run (this machine cannot execute 32-bit programs)")
+    continue
+  fi
   echo "== $preset: test"
   ctest --preset "$preset" -j2 2>&1 | tee "$log_dir/$preset-test.log"
   rc=${PIPESTATUS[0]}
