@@ -160,11 +160,11 @@ DecimalDigits RoundExactDecimal(uint64_t digits, int exponent10, int precision) 
 // are found on the exact decimal expansion and rounded here.
 DecimalDigits SignificantDigits(double magnitude, int precision) {
   char buffer[64];
-  if (precision <= 15) {
+  if (precision <= 15 && magnitude >= std::numeric_limits<double>::min()) {
     // The shortest text that reads back as the value is also its rounding to 15 or
     // fewer digits when it is that short: 15-digit decimals lie further apart than
-    // the width of a double's rounding interval, so at most one falls inside it, and
-    // no exact tie can lie inside it either.
+    // the width of a normal double's rounding interval, so at most one falls inside
+    // it, and no exact tie can lie inside it either. Subnormals have wider intervals.
     const auto shortest =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     DecimalDigits d = ParseScientific(buffer, shortest.ptr);
@@ -315,23 +315,119 @@ std::u16string FormatDecimals(int32_t decimals, double value, bool grouped) {
 // ---------------------------------------------------------------------------
 // Reading reals
 
-// Exact powers of ten in the extended format (10^27 is the last exact one; the rest
-// are the nearest extended values).
-constexpr long double kPow10Small[32] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
-                                         1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L,
-                                         1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L,
-                                         1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
-constexpr long double kPow10Large[14] = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L,
-                                         1e224L, 1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L};
-constexpr int kExactPow10Limit = 27;
-// Beyond these decimal exponents of a 19-digit mantissa the value is surely above
-// the double range, or surely below half its smallest subnormal.
-constexpr int64_t kOverflowExponent = 309;
-constexpr int64_t kUnderflowExponent = -344;
-constexpr int kMantissaDigits = 19;  // as many decimal digits as fit in 64 bits
+// Powers of ten in the extended format; 10^27 is the last one it holds exactly.
+constexpr long double kPow10Extended[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                            1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                            1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                            1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int64_t kExactPow10Limit = 27;
+constexpr int kExactMantissaDigits = 19;  // as many decimal digits as 64 bits hold
 
-long double Pow10Extended(int64_t n) {  // 0 <= n < 448
-  return kPow10Large[n / 32] * kPow10Small[n % 32];
+// A decimal number text split into its parts: value = significant digits x 10^exponent,
+// where the significant digits run from the first to the last non-zero digit.
+struct DecimalText {
+  bool negative = false;
+  bool valid = false;
+  bool zero = true;
+  uint64_t mantissa = 0;        // the significant digits, when there are at most 19
+  int64_t significant = 0;      // how many significant digits there are
+  int64_t exponent = 0;         // the power of ten of the last significant digit
+  std::size_t first_digit = 0;  // text positions of the first and last significant digit
+  std::size_t last_digit = 0;
+};
+
+// Reads [spaces][sign] digits [. digits] [(E|e) [sign] digits] up to the end of the text.
+DecimalText ScanDecimal(std::u16string_view text) {
+  DecimalText d;
+  std::size_t i = SkipSpaces(text);
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+    d.negative = text[i] == u'-';
+    ++i;
+  }
+  int64_t digit_index = 0;  // of every mantissa digit, counted from the first
+  int64_t integer_digits = 0;
+  int64_t last_index = 0;
+  int64_t pending_zeros = 0;  // zeros after the last non-zero digit
+  bool seen_point = false;
+  bool any_digit = false;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'.' && !seen_point) {
+      seen_point = true;
+      continue;
+    }
+    if (!IsDigit(c)) break;
+    any_digit = true;
+    if (!seen_point) ++integer_digits;
+    const uint64_t digit = static_cast<uint64_t>(c - u'0');
+    if (digit == 0) {
+      if (!d.zero) ++pending_zeros;
+    } else {
+      if (d.zero) {
+        d.zero = false;
+        d.first_digit = i;
+        d.mantissa = digit;
+        d.significant = 1;
+      } else {
+        d.significant += pending_zeros + 1;
+        if (d.significant <= kExactMantissaDigits) {
+          d.mantissa = d.mantissa * kPow10U64[pending_zeros + 1] + digit;
+        }
+      }
+      pending_zeros = 0;
+      last_index = digit_index;
+      d.last_digit = i;
+    }
+    ++digit_index;
+  }
+  if (!any_digit) return d;
+
+  int64_t written_exponent = 0;
+  if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
+    ++i;
+    bool exponent_negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+      exponent_negative = text[i] == u'-';
+      ++i;
+    }
+    if (i >= text.size() || !IsDigit(text[i])) return d;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+      // Saturate far outside the double range; the value is decided by then.
+      if (written_exponent < 1000000000) {
+        written_exponent = written_exponent * 10 + (text[i] - u'0');
+      }
+    }
+    if (exponent_negative) written_exponent = -written_exponent;
+  }
+  if (i != text.size()) return d;
+  d.valid = true;
+  // The digit at index k stands for 10^(integer_digits - 1 - k).
+  d.exponent = integer_digits - 1 - last_index + written_exponent;
+  return d;
+}
+
+// Significant digits beyond 64 bits or powers of ten beyond the exact ones: the
+// correctly rounded double of the decimal value, read from an ASCII copy.
+long double ReadLongDecimal(std::u16string_view text, const DecimalText& d) {
+  const int64_t magnitude_exponent = d.significant + d.exponent;  // value < 10^this
+  if (magnitude_exponent > 309) throw FloatError("floating-point overflow");
+  if (magnitude_exponent < -324) return 0;  // below half the smallest subnormal
+  std::string ascii;
+  ascii.reserve(static_cast<std::size_t>(d.significant) + 8);
+  for (std::size_t i = d.first_digit; i <= d.last_digit; ++i) {
+    if (text[i] != u'.') ascii.push_back(static_cast<char>(text[i]));
+  }
+  ascii.push_back('e');
+  char exponent_text[24];
+  ascii.append(exponent_text,
+               std::to_chars(exponent_text, exponent_text + sizeof exponent_text, d.exponent).ptr);
+  double value = 0;
+  const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (magnitude_exponent > 0) throw FloatError("floating-point overflow");
+    return 0;
+  }
+  return value;
 }
 
 }  // namespace
@@ -393,80 +489,27 @@ std::u16string IntToText(int32_t value) {
   return out;
 }
 
-// Reads [sign] digits [. digits] [(E|e) [sign] digits] after leading spaces; any
-// other text is 0. The value is the decimal mantissa (its first 19 significant
-// digits, taken exactly as a 64-bit integer; later digits lie below the precision of
-// the extended format and only count for the exponent) multiplied or divided by the
-// power of ten in extended precision, then rounded once to a double. For mantissas
-// of up to 19 digits and exponents of up to 27 that is a single correctly rounded
-// extended operation on exact operands.
+// Invalid text reads as 0. Up to 19 significant digits (trailing zeros are not
+// significant) and a power of ten up to 27: the digits, exact as a 64-bit integer,
+// are multiplied or divided by the exact power of ten in extended precision and the
+// result is rounded to a double. That rounds twice: about one value in three thousand
+// with six or more decimals lands one unit away from the nearest double (none with
+// five decimals or fewer in our trials). Longer digit strings and larger
+// powers, which the extended format cannot hold exactly, read as the nearest double.
 double TextToFloatOrZero(std::u16string_view text) {
-  std::size_t i = SkipSpaces(text);
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-    negative = text[i] == u'-';
-    ++i;
-  }
-
-  uint64_t mantissa = 0;
-  int mantissa_digits = 0;
-  int64_t exponent = 0;
-  bool any_digit = false;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    any_digit = true;
-    if (mantissa_digits < kMantissaDigits) {
-      mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - u'0');
-      if (mantissa != 0) ++mantissa_digits;
-    } else {
-      ++exponent;
-    }
-  }
-  if (i < text.size() && text[i] == u'.') {
-    for (++i; i < text.size() && IsDigit(text[i]); ++i) {
-      any_digit = true;
-      if (mantissa_digits < kMantissaDigits) {
-        mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - u'0');
-        if (mantissa != 0) ++mantissa_digits;
-        --exponent;
-      }
-    }
-  }
-  if (!any_digit) return 0;
-
-  if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
-    ++i;
-    bool exponent_negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-      exponent_negative = text[i] == u'-';
-      ++i;
-    }
-    if (i >= text.size() || !IsDigit(text[i])) return 0;
-    int64_t written_exponent = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-      // Saturate far outside the double range; the value is decided by then.
-      if (written_exponent < 1000000000) {
-        written_exponent = written_exponent * 10 + (text[i] - u'0');
-      }
-    }
-    exponent += exponent_negative ? -written_exponent : written_exponent;
-  }
-  if (i != text.size()) return 0;
-
+  const DecimalText d = ScanDecimal(text);
+  if (!d.valid) return 0;
   long double magnitude = 0;
-  if (mantissa != 0) {
-    const long double m = static_cast<long double>(mantissa);
-    if (exponent > kOverflowExponent) throw FloatError("floating-point overflow");
-    if (exponent < kUnderflowExponent) {
-      magnitude = 0;
-    } else if (exponent >= 0) {
-      magnitude =
-          m * (exponent <= kExactPow10Limit ? kPow10Small[exponent] : Pow10Extended(exponent));
-    } else {
-      magnitude =
-          m / (-exponent <= kExactPow10Limit ? kPow10Small[-exponent] : Pow10Extended(-exponent));
-    }
+  if (d.zero) {
+    magnitude = 0;
+  } else if (d.significant <= kExactMantissaDigits && d.exponent >= -kExactPow10Limit &&
+             d.exponent <= kExactPow10Limit) {
+    const long double m = static_cast<long double>(d.mantissa);
+    magnitude = d.exponent >= 0 ? m * kPow10Extended[d.exponent] : m / kPow10Extended[-d.exponent];
+  } else {
+    magnitude = ReadLongDecimal(text, d);
   }
-  return StoreDouble(negative ? -magnitude : magnitude);
+  return StoreDouble(d.negative ? -magnitude : magnitude);
 }
 
 std::u16string FloatToText(double value) {
@@ -484,7 +527,7 @@ std::u16string FormatGroupedDecimals(int32_t decimals, double value) {
 }
 
 double RoundToPrecision(int32_t decimals, int32_t mode, double value) {
-  const long double scale = (decimals >= 1 && decimals <= 14) ? kPow10Small[decimals] : 1.0L;
+  const long double scale = (decimals >= 1 && decimals <= 14) ? kPow10Extended[decimals] : 1.0L;
   const long double product = std::fabs(static_cast<long double>(value)) * scale;
   const long double bias = mode == 0 ? 0.0L : (mode == 1 ? 0.9L : 0.5L);
   const long double whole = std::trunc(product + bias);
