@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the four presets and runs every test: native unit tests, the sanitizer
-# build, and the Windows builds (x64 and x86) under Wine, including the end-to-end
+# Builds the presets and runs every test: native unit tests, the sanitizer build,
+# bounded libFuzzer runs, and the Windows builds (x64 and x86) under Wine, including the end-to-end
 # tests of the real exe. Fails on any failure; ends with the runners' summary lines.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
-presets=(native native-asan win64 win32)
+presets=(native native-asan fuzz win64 win32)
 log_dir=build/test-logs
 mkdir -p "$log_dir"
 status=0
