@@ -1,0 +1,129 @@
+// The command buffer and the writing of the exchange file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "exchange/jg_data.h"
+#include "exchange_test_support.h"
+
+namespace {
+
+using exchange_test::Access;
+using exchange_test::ReadBytes;
+using exchange_test::TempFolder;
+using exchange_test::WriteBytes;
+
+TEST(ExchangeWriter, EmptyBufferWritesTheRunCheckMarkAlone) {
+  TempFolder folder;
+  const std::string host_file = "hq\r\nhk 0\r\n1 2 3 4\r\n";
+  for (const bool utf8 : {false, true}) {
+    WriteBytes(folder.Path("JWC_TEMP.TXT"), host_file);
+    TJGdata d;
+    d.MojiCode = utf8;
+    EXPECT_TRUE(d.SaveTempFile(folder.File("JWC_TEMP.TXT")));
+    EXPECT_EQ(ReadBytes(folder.Path("JWC_TEMP.TXT")), utf8 ? "\xEF\xBB\xBFhq\r\n" : "hq\r\n");
+  }
+}
+
+TEST(ExchangeWriter, LinesAreWrittenInTheHostsEncodingWithCrLfAfterEach) {
+  struct Case {
+    const char* what;
+    bool utf8;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"ANSI code page, no mark", false,
+       "lg0\r\nch 0 0 10 0 \"\x90\xA1\x96\x40\r\nh#\"\r\nh#\x81\x9B?\r\n"},
+      {"UTF-8 with mark", true,
+       "\xEF\xBB\xBFlg0\r\nch 0 0 10 0 "
+       "\"\xE5\xAF\xB8\xE6\xB3\x95\r\nh#\"\r\nh#\xE2\x97\x8B\xC3\xA9\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    TJGdata d;
+    d.MojiCode = c.utf8;
+    d.SendMem(u"lg0");
+    d.SendMem(u"ch 0 0 10 0 \"寸法");
+    d.SendMem(u"h#\"");  // a line ending in a quote is written like any other
+    d.SendMem(u"h#○é");  // the code page has the circle but not the accented letter
+    EXPECT_TRUE(d.SaveTempFile(folder.File("out.txt")));
+    EXPECT_EQ(ReadBytes(folder.Path("out.txt")), c.bytes);
+  }
+}
+
+TEST(ExchangeWriter, BufferGrowsInBlocksAndOnlyItsLinesAreWritten) {
+  TempFolder folder;
+  TJGdata d;
+  for (int i = 0; i < 1000; ++i) d.SendMem(u"#");
+  EXPECT_EQ(d.t_Mem.size(), 1000u);
+  d.SendMem(u"pl");
+  EXPECT_EQ(d.t_MemN, 1001);
+  EXPECT_EQ(d.t_Mem.size(), 2000u);
+  ASSERT_TRUE(d.SaveTempFile(folder.File("out.txt")));
+  std::string expected;
+  for (int i = 0; i < 1000; ++i) expected += "#\r\n";
+  expected += "pl\r\n";
+  EXPECT_EQ(ReadBytes(folder.Path("out.txt")), expected);
+  // Saving does not consume the buffer.
+  ASSERT_TRUE(d.SaveTempFile(folder.File("again.txt")));
+  EXPECT_EQ(ReadBytes(folder.Path("again.txt")), expected);
+}
+
+TEST(ExchangeWriter, FailedWriteReportsFalseAndLeavesNothingBehind) {
+  TempFolder folder;
+  TJGdata d;
+  d.SendMem(u"lg0");
+  EXPECT_FALSE(d.SaveTempFile(folder.File("missing/JWC_TEMP.TXT")));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("missing")));
+  // A folder in the target's place cannot be replaced by the file.
+  std::filesystem::create_directories(folder.Path("JWC_TEMP.TXT/inside"));
+  EXPECT_FALSE(d.SaveTempFile(folder.File("JWC_TEMP.TXT")));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path("JWC_TEMP.TXT/inside")));
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"JWC_TEMP.TXT"});  // no temporary file
+  EXPECT_FALSE(d.SaveTempFile(u""));
+}
+
+TEST(ExchangeWriter, ShorterOutputReplacesTheWholeHostFile) {
+  TempFolder folder;
+  WriteBytes(folder.Path("JWC_TEMP.TXT"), std::string(100000, 'x'));
+  TJGdata d;
+  d.SendMem(u"lc2");
+  ASSERT_TRUE(d.SaveTempFile(folder.File("JWC_TEMP.TXT")));
+  EXPECT_EQ(ReadBytes(folder.Path("JWC_TEMP.TXT")), "lc2\r\n");
+  EXPECT_EQ(folder.Entries().size(), 1u);
+}
+
+TEST(ExchangeWriter, InitResetsTheOutputStateAndKeepsTheReadersOwnFields) {
+  TJGdata d;
+  exchange_test::ReadLines(d, {u"lg3", u"ly4", u"lc5", u"lt6", u"lw7", u"cn0 1 1 1 3", u"cc4",
+                               u"cn\"$Arial", u"pn6", u"lc10 99", u"pl", u"hhp3", u"z1"});
+  d.S_Init();
+  EXPECT_EQ(Access::w_LGrp(d), 0);
+  EXPECT_EQ(Access::w_Lay(d), 0);
+  EXPECT_EQ(Access::w_Col(d), 1);
+  EXPECT_EQ(Access::w_Ltp(d), 1);
+  EXPECT_EQ(Access::w_Wid(d), 0);
+  EXPECT_EQ(Access::w_Mjs(d), 1);
+  EXPECT_EQ(Access::w_MjsW(d), 2);
+  EXPECT_EQ(Access::w_MjsC(d), 1);
+  EXPECT_EQ(Access::w_Mbs(d), 0);
+  EXPECT_EQ(Access::w_Font(d), u"<ＭＳ ゴシック>");
+  EXPECT_EQ(Access::w_PtCol(d), 1);
+  EXPECT_EQ(Access::w_SlCol(d), 0);
+  for (bool* flag :
+       {&Access::w_FlgLGrp(d), &Access::w_FlgLay(d), &Access::w_FlgCol(d), &Access::w_FlgLtp(d),
+        &Access::w_FlgWid(d), &Access::w_FlgMjs(d), &Access::w_FlgMbs(d), &Access::w_FlgFont(d),
+        &Access::w_FlgPCol(d), &Access::w_FlgSCol(d)}) {
+    EXPECT_TRUE(*flag);
+  }
+  EXPECT_EQ(Access::w_Attr(d), 1);
+  EXPECT_EQ(Access::w_IPNo(d), 3);
+  EXPECT_EQ(Access::w_CrvNo(d), 1);
+  EXPECT_TRUE(Access::w_CrvFl(d));
+  EXPECT_EQ(d.CurCol, 5);  // the host's current attributes stay
+}
+
+}  // namespace
