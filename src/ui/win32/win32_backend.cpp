@@ -363,14 +363,16 @@ class Win32ComboBox : public ComboBox, public Win32Control {
   // The closed box's height follows its item height; set it so the box is exactly as
   // high as asked.
   void FitClosedHeight(int32_t wanted) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // Systems differ in whether the height they report includes the field's border,
+    // so correct by the measured difference until the box has the wanted height.
+    auto request =
+        static_cast<int32_t>(SendMessageW(hwnd_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    for (int attempt = 0; attempt < 4; ++attempt) {
       const int32_t actual = ChildRect(hwnd_).height;
       if (actual == wanted) return;
-      const auto field =
-          static_cast<int32_t>(SendMessageW(hwnd_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-      const int32_t next = field + (wanted - actual);
-      if (next <= 0) return;
-      SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), next);
+      request += wanted - actual;
+      if (request <= 0) return;
+      SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), request);
     }
   }
 };

@@ -1,0 +1,512 @@
+// win_driver: plays the user of a Win32 program for the end-to-end tests and the
+// demo. It starts the program, finds its window by title and its controls by name,
+// id or text, sets values with window messages, clicks buttons, presses keys, reads
+// message boxes, focus, texts and control rectangles, and waits for the program to
+// end. Everything goes through Win32 messages, so no window manager is needed.
+//
+// Usage: win_driver <script>   (a UTF-8 file, one command per line; "-" reads stdin)
+// Output: one UTF-8 line per reading command. An error prints "error: ..." and ends
+// the driver with exit code 2 after terminating the program it started.
+//
+// Commands (a control is name:<Name>, id:<number> or text:<window text>):
+//   timeout <ms>             time limit of the waiting commands (default 30000)
+//   launch <exe>             start the program in its own folder
+//   wait-window <title>      wait until the program shows a window with this title
+//   window                   print "window <left> <top> <client width> <client height>"
+//   time <label>             print "time <label> <ms since launch>"
+//   set-text <ctl> <text>    replace the text (no length limit, like code does)
+//   type <ctl> <text>        select all and type the text (the length limit applies)
+//   select <ctl> <index>     choose a list item (-1: none)
+//   check <ctl> <0|1>        set a check box or choose a radio button, as a click does
+//   click <ctl>              click a button (posted: the driver does not wait for it)
+//   key <enter|escape|tab|shift+tab|alt+f4>   press a key in the focused control
+//   close-box                click the window's close box
+//   message                  wait for a message box, print "message
+//   <title>|<text>|icon=<0|1>|<buttons>" dismiss                  press OK in the open message box
+//   and wait until it is gone no-message <ms>          fail if a message box appears within the
+//   time focus                    print "focus <name of the focused control>" text <ctl> print
+//   "text <name> <text>" items <ctl>              print "items <name> <selected index> <count>",
+//   then "item <text>" lines state <ctl>              print "state <name> <0|1>" (check box or
+//   radio button) limit <ctl>              print "limit <name> <max length>" rect <ctl> print "rect
+//   <name> <left> <top> <width> <height>" (in its parent) rects                    print every
+//   control's rectangle, in creation order font <ctl>               print "font <name> <face>
+//   <height> <charset>" wait-exit                wait for the program to end, print "exit <code>"
+//   sleep <ms>
+//   echo <text>
+
+// clang-format off
+#include <windows.h>
+// clang-format on
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/win32/control_ids.h"
+
+namespace {
+
+std::wstring FromUtf8(const std::string& text) {
+  if (text.empty()) return {};
+  const int length =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  return wide;
+}
+
+std::string ToUtf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length,
+                      nullptr, nullptr);
+  return narrow;
+}
+
+std::wstring FromU16(const std::u16string& text) { return {text.begin(), text.end()}; }
+std::u16string ToU16(const std::wstring& text) { return {text.begin(), text.end()}; }
+
+// Wine maps the Linux root to drive Z:, so the tests can pass Linux paths.
+std::wstring WindowsPath(const std::wstring& path) {
+  if (path.empty() || path[0] != L'/') return path;
+  std::wstring result = L"Z:" + path;
+  for (auto& c : result) {
+    if (c == L'/') c = L'\\';
+  }
+  return result;
+}
+
+void Print(const std::string& line) {
+  const std::string out = line + "\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written,
+            nullptr);
+}
+
+std::wstring WindowText(HWND hwnd) {
+  wchar_t buffer[4096] = {};
+  // WM_GETTEXT is marshalled between processes; GetWindowText would not ask a window
+  // of another process for its text.
+  const LRESULT length = SendMessageW(hwnd, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer));
+  return std::wstring(buffer, static_cast<size_t>(length > 0 ? length : 0));
+}
+
+std::wstring ClassName(HWND hwnd) {
+  wchar_t buffer[256] = {};
+  GetClassNameW(hwnd, buffer, 256);
+  return buffer;
+}
+
+class Driver {
+ public:
+  ~Driver() {
+    if (process_.hProcess != nullptr) {
+      if (failed_ && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.hProcess, 99);
+      }
+      CloseHandle(process_.hProcess);
+      CloseHandle(process_.hThread);
+    }
+  }
+
+  void MarkFailed() { failed_ = true; }
+
+  void Fail(const std::string& message) {
+    failed_ = true;
+    throw std::runtime_error(message);
+  }
+
+  void Execute(const std::string& line) {
+    std::string command = line;
+    std::string rest;
+    const size_t space = line.find(' ');
+    if (space != std::string::npos) {
+      command = line.substr(0, space);
+      rest = line.substr(space + 1);
+    }
+    if (command == "timeout") {
+      timeout_ms_ = static_cast<DWORD>(std::stoul(rest));
+    } else if (command == "launch") {
+      Launch(FromUtf8(rest));
+    } else if (command == "wait-window") {
+      WaitWindow(FromUtf8(rest));
+    } else if (command == "window") {
+      PrintWindow();
+    } else if (command == "time") {
+      char buffer[64];
+      std::snprintf(buffer, sizeof(buffer), "%.1f", ElapsedMs());
+      Print("time " + rest + " " + buffer);
+    } else if (command == "set-text") {
+      auto [control, text] = ControlAndRest(rest);
+      SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(FromUtf8(text).c_str()));
+    } else if (command == "type") {
+      auto [control, text] = ControlAndRest(rest);
+      Type(control, FromUtf8(text));
+    } else if (command == "select") {
+      auto [control, index] = ControlAndRest(rest);
+      Select(control, std::stoi(index));
+    } else if (command == "check") {
+      auto [control, value] = ControlAndRest(rest);
+      Check(control, value == "1");
+    } else if (command == "click") {
+      PostMessageW(FindControl(rest), BM_CLICK, 0, 0);
+    } else if (command == "key") {
+      PressKey(rest);
+    } else if (command == "close-box") {
+      PostMessageW(Form(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (command == "message") {
+      PrintMessageBox(WaitMessageBox(timeout_ms_));
+    } else if (command == "dismiss") {
+      Dismiss();
+    } else if (command == "no-message") {
+      if (HWND box = WaitMessageBox(static_cast<DWORD>(std::stoul(rest)), false)) {
+        PrintMessageBox(box);
+        Fail("a message box appeared");
+      }
+    } else if (command == "focus") {
+      PrintFocus();
+    } else if (command == "text") {
+      HWND control = FindControl(rest);
+      Print("text " + NameOf(control) + " " + ToUtf8(WindowText(control)));
+    } else if (command == "items") {
+      PrintItems(FindControl(rest));
+    } else if (command == "state") {
+      HWND control = FindControl(rest);
+      Print("state " + NameOf(control) + " " +
+            (SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0"));
+    } else if (command == "limit") {
+      HWND control = FindControl(rest);
+      Print("limit " + NameOf(control) + " " +
+            std::to_string(SendMessageW(control, EM_GETLIMITTEXT, 0, 0)));
+    } else if (command == "rect") {
+      PrintRect(FindControl(rest));
+    } else if (command == "rects") {
+      for (HWND control : Descendants(Form())) PrintRect(control);
+    } else if (command == "wait-exit") {
+      WaitExit();
+    } else if (command == "sleep") {
+      Sleep(static_cast<DWORD>(std::stoul(rest)));
+    } else if (command == "echo") {
+      Print(rest);
+    } else {
+      Fail("unknown command: " + command);
+    }
+  }
+
+ private:
+  double ElapsedMs() const {
+    LARGE_INTEGER now{}, frequency{};
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(now.QuadPart - start_.QuadPart) * 1000.0 /
+           static_cast<double>(frequency.QuadPart);
+  }
+
+  void Launch(const std::wstring& exe) {
+    const std::wstring path = WindowsPath(exe);
+    std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
+    std::wstring command_line = L"\"" + path + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    QueryPerformanceCounter(&start_);
+    if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &process_)) {
+      Fail("cannot start " + ToUtf8(path) + " (error " + std::to_string(GetLastError()) + ")");
+    }
+  }
+
+  template <class Predicate>
+  HWND FindTopLevel(Predicate predicate) const {
+    struct Search {
+      DWORD pid;
+      Predicate* predicate;
+      HWND found;
+    } search{process_.dwProcessId, &predicate, nullptr};
+    EnumWindows(
+        [](HWND hwnd, LPARAM data) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(data);
+          DWORD pid = 0;
+          GetWindowThreadProcessId(hwnd, &pid);
+          if (pid != s->pid || !IsWindowVisible(hwnd) || !(*s->predicate)(hwnd)) return TRUE;
+          s->found = hwnd;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+
+  template <class Probe>
+  auto Poll(DWORD limit_ms, Probe probe) {
+    const ULONGLONG deadline = GetTickCount64() + limit_ms;
+    while (true) {
+      auto result = probe();
+      if (result || GetTickCount64() >= deadline) return result;
+      if (process_.hProcess != nullptr &&
+          WaitForSingleObject(process_.hProcess, 1) == WAIT_OBJECT_0) {
+        return probe();
+      }
+    }
+  }
+
+  void WaitWindow(const std::wstring& title) {
+    form_ = Poll(timeout_ms_, [&] {
+      return FindTopLevel(
+          [&](HWND hwnd) { return ClassName(hwnd) != L"#32770" && WindowText(hwnd) == title; });
+    });
+    if (form_ == nullptr) Fail("no window titled " + ToUtf8(title));
+  }
+
+  HWND Form() {
+    if (form_ == nullptr || !IsWindow(form_)) Fail("the window is not open");
+    return form_;
+  }
+
+  static std::vector<HWND> Descendants(HWND parent) {
+    std::vector<HWND> found;
+    EnumChildWindows(
+        parent,
+        [](HWND hwnd, LPARAM data) -> BOOL {
+          reinterpret_cast<std::vector<HWND>*>(data)->push_back(hwnd);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+  }
+
+  HWND FindControl(const std::string& spec) {
+    HWND form = Form();
+    std::wstring text;
+    int id = 0;
+    if (spec.rfind("name:", 0) == 0) {
+      const std::u16string name = ToU16(FromUtf8(spec.substr(5)));
+      const size_t bracket = name.find(u'[');
+      if (bracket == std::u16string::npos) {
+        id = ui::win32::ControlIdForName(name);
+      } else {
+        id = ui::win32::RadioItemId(
+            ui::win32::ControlIdForName(name.substr(0, bracket)),
+            std::stoi(std::string(name.begin() + static_cast<long>(bracket) + 1, name.end() - 1)));
+      }
+      if (id == 0) Fail("no id for " + spec);
+    } else if (spec.rfind("id:", 0) == 0) {
+      id = std::stoi(spec.substr(3));
+    } else if (spec.rfind("text:", 0) == 0) {
+      text = FromUtf8(spec.substr(5));
+    } else {
+      Fail("bad control: " + spec);
+    }
+    for (HWND child : Descendants(form)) {
+      if (id != 0 ? GetDlgCtrlID(child) == id : WindowText(child) == text) return child;
+    }
+    Fail("no control " + spec);
+    return nullptr;
+  }
+
+  std::pair<HWND, std::string> ControlAndRest(const std::string& rest) {
+    const size_t space = rest.find(' ');
+    const std::string spec = rest.substr(0, space);
+    return {FindControl(spec), space == std::string::npos ? "" : rest.substr(space + 1)};
+  }
+
+  static std::string NameOf(HWND control) {
+    const std::u16string name = ui::win32::NameForControlId(GetDlgCtrlID(control));
+    if (!name.empty()) return ToUtf8(FromU16(name));
+    return ToUtf8(ClassName(control)) + "#" + std::to_string(GetDlgCtrlID(control));
+  }
+
+  void Type(HWND control, const std::wstring& text) {
+    SendMessageW(control, EM_SETSEL, 0, -1);
+    SendMessageW(control, WM_CLEAR, 0, 0);
+    for (wchar_t c : text) SendMessageW(control, WM_CHAR, c, 1);
+  }
+
+  void Select(HWND control, int index) {
+    SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(GetParent(control), WM_COMMAND,
+                 MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(control)), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(control));
+  }
+
+  void Check(HWND control, bool checked) {
+    const bool now = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (now == checked) return;
+    // A click toggles a check box and, for a radio button, clears the others.
+    SendMessageW(control, BM_CLICK, 0, 0);
+    if ((SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED) != checked) {
+      Fail("cannot set " + NameOf(control));
+    }
+  }
+
+  HWND FocusedWindow() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(process_.dwThreadId, &info)) return nullptr;
+    return info.hwndFocus;
+  }
+
+  void PressKey(const std::string& key) {
+    HWND target = FocusedWindow();
+    if (target == nullptr) target = Form();
+    auto post = [target](UINT down, UINT up, WPARAM vk, LPARAM flags) {
+      PostMessageW(target, down, vk, 1 | flags);
+      PostMessageW(target, up, vk, static_cast<LPARAM>(0xC0000001u) | flags);
+    };
+    if (key == "enter") {
+      post(WM_KEYDOWN, WM_KEYUP, VK_RETURN, 0);
+    } else if (key == "escape") {
+      post(WM_KEYDOWN, WM_KEYUP, VK_ESCAPE, 0);
+    } else if (key == "tab") {
+      post(WM_KEYDOWN, WM_KEYUP, VK_TAB, 0);
+    } else if (key == "alt+f4") {
+      post(WM_SYSKEYDOWN, WM_SYSKEYUP, VK_F4, static_cast<LPARAM>(KF_ALTDOWN) << 16);
+    } else {
+      Fail("unknown key " + key);
+    }
+  }
+
+  HWND WaitMessageBox(DWORD limit_ms, bool required = true) {
+    HWND box = Poll(limit_ms, [&] {
+      return FindTopLevel([](HWND hwnd) { return ClassName(hwnd) == L"#32770"; });
+    });
+    if (box == nullptr && required) Fail("no message box");
+    return box;
+  }
+
+  void PrintMessageBox(HWND box) {
+    std::string text;
+    std::string buttons;
+    bool icon = false;
+    for (HWND child : Descendants(box)) {
+      const std::wstring kind = ClassName(child);
+      const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+      if (_wcsicmp(kind.c_str(), L"Static") == 0) {
+        if ((style & SS_TYPEMASK) == SS_ICON) {
+          icon = icon || (IsWindowVisible(child) && SendMessageW(child, STM_GETICON, 0, 0) != 0);
+        } else if (IsWindowVisible(child) && !WindowText(child).empty()) {
+          text = ToUtf8(WindowText(child));
+        }
+      } else if (_wcsicmp(kind.c_str(), L"Button") == 0 && IsWindowVisible(child)) {
+        if (!buttons.empty()) buttons.push_back(',');
+        buttons.append(ToUtf8(WindowText(child)));
+      }
+    }
+    Print("message " + ToUtf8(WindowText(box)) + "|" + text + "|icon=" + (icon ? "1" : "0") + "|" +
+          buttons);
+  }
+
+  void Dismiss() {
+    HWND box = WaitMessageBox(timeout_ms_);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    const bool gone = Poll(timeout_ms_, [box] { return !IsWindow(box) || !IsWindowVisible(box); });
+    if (!gone) Fail("the message box stays open");
+  }
+
+  void PrintFocus() {
+    // The focus may move a moment after the key that moves it was posted.
+    Sleep(50);
+    HWND focus = FocusedWindow();
+    Print("focus " + (focus == nullptr ? std::string("none") : NameOf(focus)));
+  }
+
+  void PrintItems(HWND control) {
+    const auto count = SendMessageW(control, CB_GETCOUNT, 0, 0);
+    const auto selected = SendMessageW(control, CB_GETCURSEL, 0, 0);
+    Print("items " + NameOf(control) + " " + std::to_string(selected) + " " +
+          std::to_string(count));
+    for (LRESULT i = 0; i < count; ++i) {
+      wchar_t buffer[1024] = {};
+      SendMessageW(control, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer));
+      Print("item " + ToUtf8(buffer));
+    }
+  }
+
+  void PrintRect(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    Print("rect " + NameOf(control) + " " + std::to_string(rect.left) + " " +
+          std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) + " " +
+          std::to_string(rect.bottom - rect.top));
+  }
+
+  void PrintWindow() {
+    HWND form = Form();
+    RECT outer{}, client{};
+    GetWindowRect(form, &outer);
+    GetClientRect(form, &client);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(form, GWL_STYLE));
+    std::string boxes;
+    if (style & WS_SYSMENU) boxes += " sysmenu";
+    if (style & WS_MINIMIZEBOX) boxes += " minimize";
+    if (style & WS_MAXIMIZEBOX) boxes += " maximize";
+    if (style & WS_THICKFRAME) boxes += " sizable";
+    Print("window " + std::to_string(outer.left) + " " + std::to_string(outer.top) + " " +
+          std::to_string(client.right) + " " + std::to_string(client.bottom) + boxes);
+  }
+
+  void WaitExit() {
+    if (process_.hProcess == nullptr) Fail("nothing launched");
+    if (WaitForSingleObject(process_.hProcess, timeout_ms_) != WAIT_OBJECT_0) {
+      Fail("the program did not end");
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    Print("exit " + std::to_string(code));
+  }
+
+  PROCESS_INFORMATION process_{};
+  LARGE_INTEGER start_{};
+  HWND form_ = nullptr;
+  DWORD timeout_ms_ = 30000;
+  bool failed_ = false;
+};
+
+std::vector<std::string> ReadScript(const std::wstring& argument) {
+  std::string content;
+  if (argument == L"-") {
+    std::ostringstream buffer;
+    buffer << std::cin.rdbuf();
+    content = buffer.str();
+  } else {
+    FILE* file = _wfopen(WindowsPath(argument).c_str(), L"rb");
+    if (file == nullptr) throw std::runtime_error("cannot read " + ToUtf8(argument));
+    char chunk[4096];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof(chunk), file)) > 0) content.append(chunk, n);
+    std::fclose(file);
+  }
+  std::vector<std::string> lines;
+  std::istringstream stream(content);
+  std::string line;
+  while (std::getline(stream, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 2) {
+    Print("usage: win_driver <script file or ->");
+    return 2;
+  }
+  Driver driver;
+  try {
+    for (const std::string& line : ReadScript(argv[1])) driver.Execute(line);
+  } catch (const std::exception& error) {
+    Print(std::string("error: ") + error.what());
+    driver.MarkFailed();  // the destructor then ends the program it started
+    return 2;
+  }
+  return 0;
+}
