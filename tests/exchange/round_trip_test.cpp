@@ -1,0 +1,280 @@
+// A realistic host file read, written back as commands and read again: everything the
+// commands can carry comes back unchanged, in both of the host's encodings.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/text_codec.h"
+#include "exchange/jg_data.h"
+#include "exchange_test_support.h"
+#include "platform/platform.h"
+
+namespace {
+
+using exchange_test::ReadBytes;
+using exchange_test::TempFolder;
+using exchange_test::WriteBytes;
+
+const std::string kSampleFile = std::string(R803_TEST_DATA_DIR) + "/exchange/host_sample_utf8.txt";
+
+void EmitAttributes(TJGdata& d, const TJwwEntAttr& at, bool with_colour) {
+  d.S_LGrp(at.LGrp);
+  d.S_Lay(at.Lay);
+  if (with_colour) d.S_Col(at.Col, 0);
+  d.S_Ltp(at.Ltp, 0);
+  d.S_Wid(at.Wid);
+}
+
+void EmitTextStyle(TJGdata& d, const TJwwEntText& t) {
+  d.S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col, 0);
+  d.S_Mbs(t.cc);
+  d.S_Font(t.fo);
+}
+
+// Writes every loaded entity back in file order with its own attributes; the lines of
+// one polyline are framed again. (Block insertions have no command.)
+void EmitEverything(TJGdata& d) {
+  int32_t open_polyline = 0;
+  for (int32_t p = 0; p < d.EntN; ++p) {
+    const TJwwEntNo entry = d.EntNo[static_cast<size_t>(p)];
+    const auto i = static_cast<size_t>(entry.no);
+    const int32_t polyline = entry.yn == kKindLine ? d.EntLine[i].CrvNo : 0;
+    if (open_polyline != 0 && polyline != open_polyline) d.S_PLineEnd();
+    const int32_t previous_polyline = open_polyline;
+    open_polyline = polyline;
+    switch (entry.yn) {
+      case kKindLine: {
+        const TJwwEntLine& l = d.EntLine[i];
+        EmitAttributes(d, l.att, true);  // attribute lines would end a polyline
+        if (polyline != 0 && polyline != previous_polyline) d.S_PLineStart();
+        d.S_Attr(l.att.Attr);
+        d.S_Line(l.x1, l.y1, l.x2, l.y2);
+        break;
+      }
+      case kKindCircle: {
+        const TJwwEntCircle& c = d.EntCirc[i];
+        EmitAttributes(d, c.att, true);
+        d.S_Attr(c.att.Attr);
+        d.S_Circle(c.cx, c.cy, c.cr);
+        break;
+      }
+      case kKindArc: {
+        const TJwwEntArc& a = d.EntArc[i];
+        EmitAttributes(d, a.att, true);
+        d.S_Attr(a.att.Attr);
+        d.S_Arc(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka);
+        break;
+      }
+      case kKindText: {
+        const TJwwEntText& t = d.EntText[i];
+        EmitAttributes(d, t.att, false);
+        EmitTextStyle(d, t);
+        d.S_Attr(t.att.Attr);
+        d.S_Text(t.no, t.x1, t.y1, t.x2, t.y2, t.st);
+        break;
+      }
+      case kKindPoint: {
+        const TJwwEntPnt& pt = d.EntPnt[i];
+        EmitAttributes(d, pt.att, false);
+        d.S_PCol(pt.att.Col, 0);
+        d.S_Attr(pt.att.Attr);
+        d.S_Ten(pt.px, pt.py);
+        break;
+      }
+      case kKindMark: {
+        const TJwwEntMark& m = d.EntMark[i];
+        EmitAttributes(d, m.att, false);
+        d.S_PCol(m.att.Col, 0);
+        d.S_Attr(m.att.Attr);
+        d.S_Mark(m.px, m.py, m.bai, m.ang, m.cod);
+        break;
+      }
+      case kKindDim: {
+        const TJwwEntDim& dim = d.EntDim[i];
+        EmitAttributes(d, dim.att, true);
+        EmitTextStyle(d, dim.txt);
+        d.S_Attr(dim.att.Attr);
+        d.S_Dim(dim.lin.x1, dim.lin.y1, dim.lin.x2, dim.lin.y2, dim.txt.x1, dim.txt.y1, dim.txt.x2,
+                dim.txt.y2, dim.txt.st);
+        break;
+      }
+      case kKindSolid2: {
+        const TJwwEntSld2& s = d.EntSld2[i];
+        EmitAttributes(d, s.att, false);
+        d.S_SCol(s.Color);
+        d.S_Attr(s.att.Attr);
+        d.S_Solid2(s.x1, s.y1, s.x2, s.y2);
+        break;
+      }
+      case kKindSolid3: {
+        const TJwwEntSld3& s = d.EntSld3[i];
+        EmitAttributes(d, s.att, false);
+        d.S_SCol(s.Color);
+        d.S_Attr(s.att.Attr);
+        d.S_Solid3(s.x1, s.y1, s.x2, s.y2, s.x3, s.y3);
+        break;
+      }
+      case kKindSolid4: {
+        const TJwwEntSld4& s = d.EntSld4[i];
+        EmitAttributes(d, s.att, false);
+        d.S_SCol(s.Color);
+        d.S_Attr(s.att.Attr);
+        d.S_Solid4(s.x1, s.y1, s.x2, s.y2, s.x3, s.y3, s.x4, s.y4);
+        break;
+      }
+      case kKindSolidC:
+      case kKindSolidE: {
+        const TJwwEntSldC& s = (entry.yn == kKindSolidC ? d.EntSldC : d.EntSldE)[i];
+        EmitAttributes(d, s.att, false);
+        d.S_SCol(s.Color);
+        d.S_Attr(s.att.Attr);
+        (d.*(entry.yn == kKindSolidC ? &TJGdata::S_SolidC : &TJGdata::S_SolidD))(
+            s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.fl);
+        break;
+      }
+      case kKindSolidO:
+      case kKindSolidG: {
+        const TJwwEntSldD& s = (entry.yn == kKindSolidO ? d.EntSldO : d.EntSldG)[i];
+        EmitAttributes(d, s.att, false);
+        d.S_SCol(s.Color);
+        d.S_Attr(s.att.Attr);
+        (d.*(entry.yn == kKindSolidO ? &TJGdata::S_SolidO : &TJGdata::S_SolidG))(
+            s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.ri);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (open_polyline != 0) d.S_PLineEnd();
+}
+
+void ExpectSameAttributes(const TJwwEntAttr& a, const TJwwEntAttr& b, bool with_colour) {
+  EXPECT_EQ(a.LGrp, b.LGrp);
+  EXPECT_EQ(a.Lay, b.Lay);
+  if (with_colour) {
+    EXPECT_EQ(a.Col, b.Col);
+  }
+  EXPECT_EQ(a.Ltp, b.Ltp);
+  EXPECT_EQ(a.Wid, b.Wid);
+  EXPECT_EQ(a.Attr, b.Attr);
+}
+
+void ExpectSameText(const TJwwEntText& a, const TJwwEntText& b) {
+  EXPECT_EQ(a.no, b.no);
+  EXPECT_EQ(a.cc, b.cc);
+  EXPECT_EQ(a.cn, b.cn);
+  if (a.cn == 0) {  // numbered styles take their sizes from the reading side
+    EXPECT_EQ(a.mw, b.mw);
+    EXPECT_EQ(a.mh, b.mh);
+    EXPECT_EQ(a.md, b.md);
+    EXPECT_EQ(a.att.Col, b.att.Col);
+  }
+  EXPECT_EQ(a.x1, b.x1);
+  EXPECT_EQ(a.y1, b.y1);
+  EXPECT_EQ(a.x2, b.x2);
+  EXPECT_EQ(a.y2, b.y2);
+  EXPECT_EQ(a.fo, b.fo);
+  EXPECT_EQ(a.st, b.st);
+}
+
+void ExpectSameEntities(const TJGdata& a, const TJGdata& b) {
+  ASSERT_EQ(a.EntN - a.EntBlkN, b.EntN);
+  ASSERT_EQ(a.EntLineN, b.EntLineN);
+  for (size_t i = 0; i < static_cast<size_t>(a.EntLineN); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i));
+    const TJwwEntLine &x = a.EntLine[i], &y = b.EntLine[i];
+    ExpectSameAttributes(x.att, y.att, true);
+    EXPECT_EQ(x.CrvNo, y.CrvNo);
+    EXPECT_EQ(x.x1, y.x1);
+    EXPECT_EQ(x.y1, y.y1);
+    EXPECT_EQ(x.x2, y.x2);
+    EXPECT_EQ(x.y2, y.y2);
+  }
+  ASSERT_EQ(a.EntCircN, b.EntCircN);
+  ASSERT_EQ(a.EntArcN, b.EntArcN);
+  EXPECT_EQ(a.EntArc[0].he, b.EntArc[0].he);
+  EXPECT_EQ(a.EntArc[0].ka, b.EntArc[0].ka);
+  ExpectSameAttributes(a.EntArc[0].att, b.EntArc[0].att, true);
+  ASSERT_EQ(a.EntTextN, b.EntTextN);
+  for (size_t i = 0; i < static_cast<size_t>(a.EntTextN); ++i) {
+    SCOPED_TRACE("text " + std::to_string(i));
+    ExpectSameText(a.EntText[i], b.EntText[i]);
+  }
+  ASSERT_EQ(a.EntPntN, b.EntPntN);
+  EXPECT_EQ(a.EntPnt[0].att.Col, b.EntPnt[0].att.Col);
+  ASSERT_EQ(a.EntMarkN, b.EntMarkN);
+  EXPECT_EQ(a.EntMark[0].bai, b.EntMark[0].bai);
+  EXPECT_EQ(a.EntMark[0].cod, b.EntMark[0].cod);
+  ASSERT_EQ(a.EntDimN, b.EntDimN);
+  ExpectSameAttributes(a.EntDim[0].att, b.EntDim[0].att, true);
+  ExpectSameAttributes(a.EntDim[0].lin.att, b.EntDim[0].lin.att, true);
+  EXPECT_EQ(a.EntDim[0].lin.x2, b.EntDim[0].lin.x2);
+  ExpectSameText(a.EntDim[0].txt, b.EntDim[0].txt);
+  ASSERT_EQ(a.EntSld2N, b.EntSld2N);
+  ASSERT_EQ(a.EntSld3N, b.EntSld3N);
+  ASSERT_EQ(a.EntSld4N, b.EntSld4N);
+  EXPECT_EQ(a.EntSld4[0].Color, b.EntSld4[0].Color);
+  EXPECT_EQ(a.EntSld4[0].y4, b.EntSld4[0].y4);
+  ASSERT_EQ(a.EntSldCN + a.EntSldEN + a.EntSldON + a.EntSldGN,
+            b.EntSldCN + b.EntSldEN + b.EntSldON + b.EntSldGN);
+  EXPECT_EQ(a.EntSldE[0].fl, b.EntSldE[0].fl);
+  EXPECT_EQ(a.EntSldE[0].Color, b.EntSldE[0].Color);
+  EXPECT_EQ(a.EntSldG[0].ri, b.EntSldG[0].ri);
+  for (int32_t p = 0, q = 0; p < a.EntN; ++p) {
+    if (a.EntNo[static_cast<size_t>(p)].yn == kKindBlock) continue;
+    EXPECT_EQ(a.EntNo[static_cast<size_t>(p)].yn, b.EntNo[static_cast<size_t>(q++)].yn) << p;
+  }
+}
+
+TEST(ExchangeRoundTrip, HostFileReadWrittenAndReadAgainKeepsItsEntities) {
+  const std::string utf8 = ReadBytes(kSampleFile);
+  ASSERT_FALSE(utf8.empty());
+  const std::u16string text = DecodeByByteOrderMark(utf8).text;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"UTF-8", utf8, true},
+      {"Shift_JIS", platform::Utf16ToAnsi(text), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    WriteBytes(folder.Path("JWC_TEMP.TXT"), c.bytes);
+
+    TJGdata host;
+    ASSERT_TRUE(host.OpenTempFile(folder.File("JWC_TEMP.TXT")));
+    EXPECT_EQ(host.MojiCode, c.utf8);
+    EXPECT_EQ(host.ZumenFile, u"C:\\jww\\図面 1.jww");
+    EXPECT_EQ(host.LGrpScale[2], 50);
+    EXPECT_EQ(host.Mojisyu[10].D, 0.5);
+    EXPECT_EQ(host.CurLay, 2);
+    EXPECT_EQ(host.CurWid, 25);
+    EXPECT_EQ(host.CurMjs, 3);
+    EXPECT_EQ(host.CurFont, u"ＭＳ ゴシック");
+    EXPECT_EQ(host.IPoints[3].sta, 2);
+    EXPECT_EQ(host.LGrpName[0], u"平面図");
+    EXPECT_EQ(host.LayName[2], u"寸法 線");
+    EXPECT_EQ(host.EntText[0].st, u"寸法線 Ａ \"B\"");
+    EXPECT_EQ(host.EntBlkN, 0);
+    ASSERT_EQ(host.EntN, 21);
+
+    host.S_Init();
+    EmitEverything(host);
+    ASSERT_TRUE(host.SaveTempFile(folder.File("JWC_TEMP.TXT")));
+    const std::string written = ReadBytes(folder.Path("JWC_TEMP.TXT"));
+    EXPECT_EQ(written.starts_with("\xEF\xBB\xBF"), c.utf8);
+    EXPECT_TRUE(written.ends_with("\r\n"));
+
+    TJGdata again;
+    ASSERT_TRUE(again.OpenTempFile(folder.File("JWC_TEMP.TXT")));
+    EXPECT_EQ(again.MojiCode, c.utf8);
+    ExpectSameEntities(host, again);
+  }
+}
+
+}  // namespace
