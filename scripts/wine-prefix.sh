@@ -18,10 +18,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wineserver -w || true
 if [ -f "$here/wine-fonts.reg" ]; then
   # regedit reads version-5 files as UTF-16 with a byte-order mark.
-  { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$here/wine-fonts.reg"; } >"$prefix/r803-fonts.reg"
-  "$loader" regedit /S 'C:\r803-fonts.reg' >/dev/null 2>&1 || true
-  cp "$prefix/r803-fonts.reg" "$prefix/drive_c/r803-fonts.reg" 2>/dev/null || true
-  "$loader" regedit /S 'C:\r803-fonts.reg' >/dev/null 2>&1 || true
+  { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$here/wine-fonts.reg"; } \
+    >"$prefix/drive_c/r803-settings.reg"
+  "$loader" regedit /S 'C:\r803-settings.reg' >/dev/null 2>&1 || true
   wineserver -w || true
 fi
 touch "$prefix/.r803-ready"

@@ -31,6 +31,8 @@
 //   <name> <left> <top> <width> <height>" (in its parent) rects                    print every
 //   control's rectangle, in creation order font <ctl>               print "font <name> <face>
 //   <height> <charset>" wait-exit                wait for the program to end, print "exit <code>"
+//   signal <path>            create an empty file (tells a script the window is ready)
+//   wait-file <path>         wait until the file exists (the script has done its part)
 //   sleep <ms>
 //   echo <text>
 
@@ -191,6 +193,16 @@ class Driver {
       for (HWND control : Descendants(Form())) PrintRect(control);
     } else if (command == "wait-exit") {
       WaitExit();
+    } else if (command == "signal") {
+      HANDLE file = CreateFileW(WindowsPath(FromUtf8(rest)).c_str(), GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (file == INVALID_HANDLE_VALUE) Fail("cannot create " + rest);
+      CloseHandle(file);
+    } else if (command == "wait-file") {
+      const std::wstring path = WindowsPath(FromUtf8(rest));
+      const bool found = Poll(
+          timeout_ms_, [&] { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; });
+      if (!found) Fail("no file " + rest);
     } else if (command == "sleep") {
       Sleep(static_cast<DWORD>(std::stoul(rest)));
     } else if (command == "echo") {
@@ -243,7 +255,7 @@ class Driver {
   }
 
   template <class Probe>
-  auto Poll(DWORD limit_ms, Probe probe) {
+  auto Poll(DWORD limit_ms, Probe probe) -> decltype(probe()) {
     const ULONGLONG deadline = GetTickCount64() + limit_ms;
     while (true) {
       auto result = probe();

@@ -978,6 +978,13 @@ class Win32Backend : public Backend {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
       HWND dialog = form.Handle();
+      // Alt+F4 closes the window whichever control has the focus: some controls (the
+      // drop-down lists) keep system keys to themselves.
+      if (dialog != nullptr && message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 &&
+          (HIWORD(message.lParam) & KF_ALTDOWN) != 0) {
+        PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        continue;
+      }
       if (dialog != nullptr && IsDialogMessageW(dialog, &message)) continue;
       TranslateMessage(&message);
       DispatchMessageW(&message);
