@@ -1,0 +1,248 @@
+// One run from show to close: what the show event lists, what each way of closing
+// leaves in the exchange file and the settings file, and the messages of the run.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app_test_support.h"
+#include "common/number_format.h"
+
+namespace {
+
+using app_test::Dialog;
+using app_test::TempFolder;
+
+// A previous settings file: text style 1 chosen, window at (70, 90).
+const std::string kPreviousSettings =
+    "\xEF\xBB\xBF"
+    "70\r\n90\r\n0\r\n0\r\n1\r\n3\r\n2\r\n1\r\n\r\n\r\n0.5\r\n2\r\n2\r\n3\r\n15\r\n2\r\n0\r\n"
+    "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n100\r\n0\r\n0\r\n1000\r\n0\r\n";
+
+// Sets the process-wide number format for one test and puts the usual one back.
+class NumberFormatScope {
+ public:
+  explicit NumberFormatScope(const NumberFormat& format) { SetNumberFormat(format); }
+  ~NumberFormatScope() { SetNumberFormat(NumberFormat{}); }
+};
+
+struct CloseCase {
+  const char* what;
+  std::function<void(ui::headless::HeadlessForm&)> close;
+};
+
+class ClosingWithoutOk : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(ClosingWithoutOk, LeavesBothFilesAsTheyWere) {
+  TempFolder folder;
+  const std::string host = app_test::HostFile();
+  folder.Write(app_test::kExchange, host);
+  folder.Write(app_test::kSettings, kPreviousSettings);
+  Dialog d(folder.Folder());
+  d.Show();
+  d.window->Type(u"Edit1", u"5");  // changed options are not saved
+  d.window->SetPosition(400, 300);
+
+  GetParam().close(*d.window);
+
+  EXPECT_TRUE(d.window->Closed());
+  EXPECT_FALSE(d.form->OKflag);
+  EXPECT_EQ(d.form->JG, nullptr);
+  EXPECT_TRUE(d.backend.Messages().empty());
+  EXPECT_EQ(folder.Read(app_test::kExchange), host);
+  EXPECT_EQ(folder.Read(app_test::kSettings), kPreviousSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, ClosingWithoutOk,
+                         testing::Values(CloseCase{"Cancel", [](auto& w) { w.Click(u"Button2"); }},
+                                         CloseCase{"Escape", [](auto& w) { w.PressEscape(); }},
+                                         CloseCase{"CloseBox", [](auto& w) { w.PressCloseBox(); }}),
+                         [](const testing::TestParamInfo<CloseCase>& param_info) {
+                           return param_info.param.what;
+                         });
+
+struct StyleListCase {
+  const char* what;
+  std::optional<std::string> host;  // none: no exchange file
+  char16_t decimal_separator;
+  std::vector<std::u16string> first_items;  // items 0 to 2
+};
+
+class TextStyleList : public testing::TestWithParam<StyleListCase> {};
+
+TEST_P(TextStyleList, ListsTheHostStylesWithoutSelection) {
+  const StyleListCase& c = GetParam();
+  NumberFormatScope format(NumberFormat{c.decimal_separator, u""});
+  TempFolder folder;
+  if (c.host) folder.Write(app_test::kExchange, *c.host);
+  Dialog d(folder.Folder());
+  d.Show();
+  const std::vector<std::u16string> items = d.form->ComboBox3->Items();
+  ASSERT_EQ(items.size(), 11u);
+  EXPECT_EQ(std::vector(items.begin(), items.begin() + 3), c.first_items);
+  EXPECT_EQ(items[10].substr(0, 5), u"No10:");
+  EXPECT_EQ(d.form->ComboBox3->ItemIndex(), -1);
+  EXPECT_EQ(d.form->LabelM->Caption(), u"");
+}
+
+std::string WithFreeStyle(std::string host) {
+  host.replace(host.find("cn5\r\n"), 5, "cn0 4 4 0 1\r\n");
+  return host;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialog, TextStyleList,
+    testing::Values(StyleListCase{"HostStyle5",
+                                  app_test::HostFile(),
+                                  u'.',
+                                  {u"現在の文字種(No5)", u"No1: W2.5 H2.5 D0", u"No2: W3 H3 D0.5"}},
+                    StyleListCase{
+                        "FreeStyleAndCommaSeparator",
+                        WithFreeStyle(app_test::HostFile()),
+                        u',',
+                        {u"現在の文字種(Free)", u"No1: W2,5 H2,5 D0", u"No2: W3 H3 D0,5"}},
+                    StyleListCase{"NoExchangeFile",
+                                  std::nullopt,
+                                  u'.',
+                                  {u"現在の文字種(No1)", u"No1: W3 H3 D0", u"No2: W3 H3 D0"}}),
+    [](const testing::TestParamInfo<StyleListCase>& param_info) { return param_info.param.what; });
+
+// Shows the dialog over the folder with the previous settings and presses OK.
+void ShowAndPressOk(Dialog& d) {
+  d.Show();
+  d.window->PressEnter();
+  ASSERT_TRUE(d.window->Closed());
+  ASSERT_TRUE(d.form->OKflag);
+}
+
+TEST(Run, WritesTheDimensionAndRepaintsTheStatusAtEachStep) {
+  TempFolder folder;
+  const std::string host = app_test::HostFile();
+  folder.Write(app_test::kExchange, host);
+  folder.Write(app_test::kSettings, kPreviousSettings);
+  Dialog d(folder.Folder());
+  ShowAndPressOk(d);
+
+  EXPECT_TRUE(d.backend.Messages().empty());
+  const auto& status = d.window->Get<ui::headless::HeadlessLabel>(u"LabelM");
+  EXPECT_EQ(status.PaintedCaptions(),
+            (std::vector<std::u16string>{u"処理中です", u"ファイル生成中です"}));
+  const std::optional<std::string> written = folder.Read(app_test::kExchange);
+  ASSERT_TRUE(written);
+  EXPECT_NE(*written, host);
+  EXPECT_NE(written->find("1000"), std::string::npos);  // the value text
+  EXPECT_EQ(app_test::Utf8Lines(*folder.Read(app_test::kSettings)).size(), 28u);
+  EXPECT_EQ(d.form->JG, nullptr);
+}
+
+struct RefusedCase {
+  const char* what;
+  std::string host;
+  ui::MessageKind kind;
+  std::u16string title;
+  std::u16string text;
+  std::vector<std::string> run_values;  // settings lines 22 to 27
+};
+
+class RefusedRun : public testing::TestWithParam<RefusedCase> {};
+
+// A run that draws nothing: its message, the host's file untouched, the settings
+// saved all the same.
+TEST_P(RefusedRun, ShowsItsMessageWritesNothingAndStillSavesTheSettings) {
+  const RefusedCase& c = GetParam();
+  TempFolder folder;
+  folder.Write(app_test::kExchange, c.host);
+  folder.Write(app_test::kSettings, kPreviousSettings);
+  Dialog d(folder.Folder());
+  ShowAndPressOk(d);
+
+  EXPECT_EQ(d.backend.Messages(),
+            (std::vector{ui::headless::RecordedMessage{c.kind, c.title, c.text}}));
+  EXPECT_EQ(folder.Read(app_test::kExchange), c.host);
+  const std::vector<std::string> lines = app_test::Utf8Lines(*folder.Read(app_test::kSettings));
+  ASSERT_EQ(lines.size(), 28u);
+  EXPECT_EQ(std::vector(lines.begin() + 22, lines.end()), c.run_values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialog, RefusedRun,
+    testing::Values(RefusedCase{"ZeroLength",
+                                app_test::HostFile("10.5 20 10.5 20"),
+                                ui::MessageKind::Confirmation,
+                                u"確認",
+                                u"寸法が「0」になりますので作図出来ません",
+                                {"0", "100", "0", "10.5", "10.5", "0"}},
+                    RefusedCase{"NoLine",
+                                app_test::HostFile("ci 0 0 10"),
+                                ui::MessageKind::Confirmation,
+                                u"確認",
+                                u"寸法が「0」になりますので作図出来ません",
+                                {"0", "100", "0", "0", "0", "0"}},
+                    RefusedCase{"ScaleZero",
+                                app_test::HostFile("0 0 1000 0", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"),
+                                ui::MessageKind::Plain,
+                                kApplicationTitle,
+                                u"寸法の位置や大きさを計算出来ませんので作図出来ません\n"
+                                u"縮尺と入力値を確認して下さい",
+                                {"0", "0", "0", "0", "1000", "0"}}),
+    [](const testing::TestParamInfo<RefusedCase>& param_info) { return param_info.param.what; });
+
+TEST(SettingsFile, NumbersOfTheRunAreWrittenWithAPointWhateverTheRegionalSeparator) {
+  NumberFormatScope format(NumberFormat{u',', u"."});
+  TempFolder folder;
+  std::string host = app_test::HostFile("0.25 0 1000.75 0");
+  host.replace(host.find("hk 0"), 4, "hk 1.5");
+  host.replace(host.find("hp2 0 -500"), 10, "hp2 -12.5 -500");
+  folder.Write(app_test::kExchange, host);
+  folder.Write(app_test::kSettings, kPreviousSettings);
+  Dialog d(folder.Folder());
+  ShowAndPressOk(d);
+
+  const std::vector<std::string> lines = app_test::Utf8Lines(*folder.Read(app_test::kSettings));
+  ASSERT_EQ(lines.size(), 28u);
+  EXPECT_EQ(std::vector(lines.begin() + 22, lines.end()),
+            (std::vector<std::string>{"0", "100", "1.5", "0.25", "1000.75", "-12.5"}));
+}
+
+// Files may not grow beyond a few bytes while this lives, so every write fails.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    old_handler_ = signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t old_handler_ = SIG_DFL;
+};
+
+TEST(SettingsFile, AFailedSaveKeepsThePreviousSettingsAndSaysNothing) {
+  TempFolder folder;
+  folder.Write(app_test::kExchange, app_test::HostFile());
+  folder.Write(app_test::kSettings, kPreviousSettings);
+  Dialog d(folder.Folder());
+  d.Show();
+  d.window->Type(u"Edit1", u"9");
+  {
+    FileSizeLimit no_room(16);
+    d.window->PressEnter();
+  }
+  EXPECT_TRUE(d.window->Closed());
+  EXPECT_TRUE(d.backend.Messages().empty());
+  EXPECT_EQ(folder.Read(app_test::kSettings), kPreviousSettings);
+}
+
+}  // namespace
