@@ -59,6 +59,21 @@ TEST(DimensionEndsTest, ArrowsPutOutLeftAreReversedWithContinuations) {
                   FlaggedLine(100, 50, 100 + kAlong, 50 - kAcross)})));
 }
 
+TEST(DimensionEndsTest, AReversedLineRunsOnUnderTheValueBeyondItsStart) {
+  // Measured from (100, 0) to (0, 0): A is the right end, and the value at x = 110
+  // lies beyond it, so the line runs on 10 + 4.5 to the right of A.
+  DimensionInput input;
+  input.line = MeasuredLine{100, 0, 0, 0};
+  input.I2 = {50, 50};
+  input.I3 = {110, 60};
+  const auto lines = OfKind<LineCommand>(PlanDimension(input, DimOptions{}).commands);
+  ASSERT_EQ(lines.size(), 9u);  // two extension lines, the dimension line, six at the ends
+  EXPECT_TRUE(CommandsNear(
+      {lines[3], lines[4], lines[5], lines[6]},
+      {LineCommand{100, 50, 114.5, 50}, LineCommand{100, 50, 100 + kAlong, 50 + kAcross},
+       LineCommand{100, 50, 100 + kAlong, 50 - kAcross}, LineCommand{0, 50, -2, 50}}));
+}
+
 TEST(DimensionEndsTest, ValuePutOutRightRunsTheLineOnBeyondB) {
   const DimCommands ends = EndsOf(100, 50, 110, DimOptions{});
   const auto lines = OfKind<LineCommand>(ends);

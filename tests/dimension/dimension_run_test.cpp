@@ -166,6 +166,17 @@ TEST(DimensionRunTest, AnUnbuildableDrawingLeavesBufferStateAndFileAlone) {
   }
 }
 
+TEST(DimensionRunTest, ALayerGroupWithoutAScaleIsNotLookedUp) {
+  TJGdata jg;
+  jg.S_Init();
+  jg.CurLGrp = 16;
+  TempFolder folder;
+  const fs::path exchange = folder.File("JWC_TEMP.TXT");
+  EXPECT_EQ(RunOn(jg, DimOptions{}, exchange).outcome, DimensionOutcome::Unbuildable);
+  EXPECT_EQ(jg.t_MemN, 0);
+  EXPECT_FALSE(fs::exists(exchange));
+}
+
 TEST(DimensionRunTest, AFileThatCannotBeWrittenIsReportedAfterBuffering) {
   TempFolder folder;
   const fs::path host_file = folder.File("host.txt");
