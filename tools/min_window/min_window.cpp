@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kOkId = 1;
+// The id r803.exe gives its OK button, so one driver script presses both.
+constexpr int kOkId = 8001;
 HFONT g_font = nullptr;
 
 void WriteResult() {

@@ -106,6 +106,12 @@ std::wstring ClassName(HWND hwnd) {
   return buffer;
 }
 
+// Enumeration callback: appends each window to the vector passed as data.
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM data) {
+  reinterpret_cast<std::vector<HWND>*>(data)->push_back(hwnd);
+  return TRUE;
+}
+
 class Driver {
  public:
   ~Driver() {
@@ -234,24 +240,25 @@ class Driver {
     }
   }
 
+  // The visible top-level windows of the launched program, in Z order.
+  std::vector<HWND> TopLevelWindows() const {
+    std::vector<HWND> all;
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&all));
+    std::vector<HWND> mine;
+    for (HWND hwnd : all) {
+      DWORD pid = 0;
+      GetWindowThreadProcessId(hwnd, &pid);
+      if (pid == process_.dwProcessId && IsWindowVisible(hwnd)) mine.push_back(hwnd);
+    }
+    return mine;
+  }
+
   template <class Predicate>
   HWND FindTopLevel(Predicate predicate) const {
-    struct Search {
-      DWORD pid;
-      Predicate* predicate;
-      HWND found;
-    } search{process_.dwProcessId, &predicate, nullptr};
-    EnumWindows(
-        [](HWND hwnd, LPARAM data) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(data);
-          DWORD pid = 0;
-          GetWindowThreadProcessId(hwnd, &pid);
-          if (pid != s->pid || !IsWindowVisible(hwnd) || !(*s->predicate)(hwnd)) return TRUE;
-          s->found = hwnd;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    for (HWND hwnd : TopLevelWindows()) {
+      if (predicate(hwnd)) return hwnd;
+    }
+    return nullptr;
   }
 
   template <class Probe>
@@ -282,13 +289,7 @@ class Driver {
 
   static std::vector<HWND> Descendants(HWND parent) {
     std::vector<HWND> found;
-    EnumChildWindows(
-        parent,
-        [](HWND hwnd, LPARAM data) -> BOOL {
-          reinterpret_cast<std::vector<HWND>*>(data)->push_back(hwnd);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumChildWindows(parent, CollectWindow, reinterpret_cast<LPARAM>(&found));
     return found;
   }
 

@@ -523,8 +523,11 @@ class Win32Memo : public Memo, public Win32Control {
       if (i > 0) text += u"\r\n";
       text += args.lines[i];
     }
-    hwnd_ = CreateChild(L"EDIT", text, style, WS_EX_CLIENTEDGE, args.control.bounds,
+    // The text goes in after the font: an edit lays out its lines again whenever the
+    // font changes, and laying out the help text twice is a noticeable part of start-up.
+    hwnd_ = CreateChild(L"EDIT", u"", style, WS_EX_CLIENTEDGE, args.control.bounds,
                         form.IdFor(args.control.name));
+    SetWindowTextW(hwnd_, Wide(text));
     if (!args.want_return) SetWindowSubclass(hwnd_, MemoSubclassProc, 1, 0);
     if (args.background) {
       color_ = ToColorRef(*args.background);

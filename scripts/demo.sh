@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Shows r803.exe at work on a sample drawing: builds the x64 exe, puts it with the
+# sample exchange file samples/JWC_TEMP.TXT (as the host writes it, Shift_JIS) into a
+# fresh folder and runs it under Wine as the host would.
+#   With a usable display ($DISPLAY): the dialog opens and you press OK yourself.
+#   Without one: a private X server is started, the driver chooses the host's current
+#   text style and presses OK, and a screenshot of the dialog is saved.
+# Then it prints the drawing commands the tool wrote back for the host.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+"$root/scripts/setup.sh"
+
+echo "demo: building the Windows program (x64)"
+cmake --preset win64 >/dev/null
+cmake --build build/win64 -j2 --target r803 win_driver >/dev/null
+
+export WINEPREFIX=$root/build/win64/wineprefix
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export LC_ALL=ja_JP.UTF-8  # a Japanese Windows: code page 932, like the host's users
+if [ ! -f "$WINEPREFIX/.r803-ready" ]; then
+  echo "demo: creating the Wine prefix (once; this takes a few minutes)"
+fi
+"$root/scripts/wine-prefix.sh" "$WINEPREFIX"
+loader=$("$root/scripts/wine-loader.sh")
+
+demo=$(mktemp -d /tmp/r803-demo.XXXXXX)
+cp build/win64/src/win/r803.exe "$demo/"
+cp samples/JWC_TEMP.TXT "$demo/"
+echo "demo: folder $demo"
+
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  echo "demo: the dialog is open on your display: choose a text style and press OK"
+  "$loader" "$demo/r803.exe" || true
+else
+  display_file=$demo/.display
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'wineserver -k >/dev/null 2>&1 || true; kill $xvfb_pid 2>/dev/null || true' EXIT
+  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+  export DISPLAY=:$(head -1 "$display_file")
+  echo "demo: no display; running on a private X server ($DISPLAY) and pressing OK"
+  cat >"$demo/.script" <<SCRIPT
+timeout 120000
+launch $demo/r803.exe
+wait-window r803－線長寸法線Ｂ
+window
+select name:ComboBox3 0
+signal $demo/.ready
+wait-file $demo/.shot
+click name:Button1
+wait-exit
+SCRIPT
+  "$loader" build/win64/tools/win_driver/win_driver.exe "$demo/.script" >"$demo/.driver.txt" 2>/dev/null &
+  driver_pid=$!
+  for _ in $(seq 1200); do [ -f "$demo/.ready" ] && break; sleep 0.1; done
+  sleep 0.5
+  read -r _ left top _ < <(grep '^window ' "$demo/.driver.txt" || echo "window 50 50")
+  import -window root -crop "530x480+$((left - 10))+$((top - 10))" "$demo/dialog.png" || true
+  touch "$demo/.shot"
+  wait "$driver_pid" || { cat "$demo/.driver.txt"; exit 1; }
+  echo "demo: screenshot of the dialog: $demo/dialog.png"
+fi
+
+echo "demo: the commands r803 wrote back to the host ($demo/JWC_TEMP.TXT):"
+if [ "$(head -c 3 "$demo/JWC_TEMP.TXT" | od -An -tx1 | tr -d ' ')" = "efbbbf" ]; then
+  tail -c +4 "$demo/JWC_TEMP.TXT" | tr -d '\r'
+else
+  iconv -f CP932 -t UTF-8 "$demo/JWC_TEMP.TXT" | tr -d '\r'
+fi

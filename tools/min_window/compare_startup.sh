@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Times r803.exe against min_window.exe under Wine on a private X server, with the
+# same driver: from process start to the window being shown, and from OK to the end
+# of the process (with its file written). Prints the median of several runs.
+# Usage: compare_startup.sh <build dir of a Windows preset> [runs]
+set -euo pipefail
+build=$(realpath "$1")
+runs=${2:-7}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+export WINEPREFIX=$build/wineprefix WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=ja_JP.UTF-8
+"$root/scripts/wine-prefix.sh" "$WINEPREFIX"
+loader=$("$root/scripts/wine-loader.sh")
+work=$(mktemp -d /tmp/r803-timing.XXXXXX)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'wineserver -k >/dev/null 2>&1 || true; kill $xvfb_pid 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -1 "$work/display")
+wineserver -k >/dev/null 2>&1 || true
+wineserver -p  # keep one Wine session for all runs, as on a desktop
+
+# measure <name> <exe> <title> <commands before OK...>: prints "shown ok_to_exit" in ms.
+measure() {
+  local name=$1 exe=$2 title=$3 extra=$4 dir=$work/$1
+  rm -rf "$dir"; mkdir -p "$dir"
+  cp "$exe" "$dir/"
+  cp "$root/samples/JWC_TEMP.TXT" "$dir/"
+  printf 'timeout 120000\nlaunch %s\nwait-window %s\ntime shown\n%s\ntime ok\nclick name:Button1\nwait-exit\ntime exit\n' \
+    "$dir/$(basename "$exe")" "$title" "$extra" >"$dir/script"
+  "$loader" "$build/tools/win_driver/win_driver.exe" "$dir/script" 2>/dev/null |
+    awk '/^time shown/{s=$3} /^time ok/{o=$3} /^time exit/{e=$3} END{printf "%.1f %.1f\n", s, e-o}'
+}
+
+median() { sort -n | awk '{a[NR]=$1} END{print a[int((NR+1)/2)]}'; }
+
+measure warmup "$build/src/win/r803.exe" 'r803－線長寸法線Ｂ' 'select name:ComboBox3 0' >/dev/null
+declare -A shown exit_after_ok
+for name in min_window r803; do
+  if [ $name = min_window ]; then
+    exe=$build/tools/min_window/min_window.exe; title=min_window; extra='echo'
+  else
+    exe=$build/src/win/r803.exe; title='r803－線長寸法線Ｂ'; extra='select name:ComboBox3 0'
+  fi
+  : >"$work/$name.times"
+  for _ in $(seq "$runs"); do measure "$name" "$exe" "$title" "$extra" >>"$work/$name.times"; done
+  shown[$name]=$(cut -d' ' -f1 "$work/$name.times" | median)
+  exit_after_ok[$name]=$(cut -d' ' -f2 "$work/$name.times" | median)
+done
+printf '%-12s %18s %18s %12s\n' program "start->shown ms" "OK->exit ms" "exe bytes"
+printf '%-12s %18s %18s %12s\n' min_window "${shown[min_window]}" "${exit_after_ok[min_window]}" \
+  "$(stat -c %s "$build/tools/min_window/min_window.exe")"
+printf '%-12s %18s %18s %12s\n' r803 "${shown[r803]}" "${exit_after_ok[r803]}" \
+  "$(stat -c %s "$build/src/win/r803.exe")"
+awk -v a="${shown[r803]}" -v b="${shown[min_window]}" -v c="${exit_after_ok[r803]}" \
+  -v d="${exit_after_ok[min_window]}" 'BEGIN{printf "ratio r803/min_window: shown %.2f, OK->exit %.2f\n", a/b, c/d}'
