@@ -193,7 +193,8 @@ struct FormArgs {
 };
 
 // The one top-level window. Closing it (Close, the close box, Alt+F4) ends the
-// message loop of Backend::Run.
+// message loop of Backend::Run. Destroying a Form object fires no event: its owner
+// may already be half destroyed by then.
 class Form {
  public:
   virtual ~Form() = default;
