@@ -155,20 +155,69 @@ DecimalDigits RoundExactDecimal(uint64_t digits, int exponent10, int precision) 
   return d;
 }
 
+// Powers of ten that doubles hold exactly.
+constexpr double kPow10Double[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+enum class GridResult { Found, NoneNear, NotChecked };
+
+// The quick way for values from 1e-7 to below 10^precision (coordinates and lengths):
+// scale the value by 10^m to a `precision`-digit whole number c and check whether
+// c / 10^m reads back as the value. Both are exact doubles, so the division rounds
+// as reading the decimal c x 10^-m does. The candidate is the nearest one whenever
+// any decimal of `precision` digits reads back as the value: the scaled value then
+// lies within 0.22 of it (half an ulp of the value and the rounding of the product).
+GridResult GridDigits(double magnitude, int precision, DecimalDigits& d) {
+  if (!(magnitude >= 1e-7 && magnitude < kPow10Double[precision])) return GridResult::NotChecked;
+  // floor(log10(magnitude)), give or take one, from the binary exponent; corrected below.
+  const int binary_exponent =
+      static_cast<int>(std::bit_cast<uint64_t>(magnitude) >> 52 & 0x7FF) - 1023;
+  int m = precision - 1 - (binary_exponent * 1233 >> 12);
+  const double low = kPow10Double[precision - 1];
+  const double high = kPow10Double[precision];
+  double scaled = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (m < 0 || m > 22) return GridResult::NotChecked;
+    scaled = magnitude * kPow10Double[m];
+    if (scaled >= high) {
+      --m;
+    } else if (scaled < low) {
+      ++m;
+    } else {
+      break;
+    }
+  }
+  if (!(scaled >= low && scaled < high)) return GridResult::NotChecked;
+  const uint64_t whole = static_cast<uint64_t>(scaled + 0.5);
+  if (static_cast<double>(whole) / kPow10Double[m] != magnitude) return GridResult::NoneNear;
+  d.count =
+      static_cast<int>(std::to_chars(d.digits, d.digits + sizeof d.digits, whole).ptr - d.digits);
+  d.exponent = d.count - m;
+  StripTrailingZeros(d);
+  return GridResult::Found;
+}
+
 // The value rounded to `precision` (1 to 18) significant digits, halves away from
 // zero. std::to_chars is correctly rounded but breaks exact ties to even, so ties
 // are found on the exact decimal expansion and rounded here.
 DecimalDigits SignificantDigits(double magnitude, int precision) {
   char buffer[64];
   if (precision <= 15 && magnitude >= std::numeric_limits<double>::min()) {
-    // The shortest text that reads back as the value is also its rounding to 15 or
-    // fewer digits when it is that short: 15-digit decimals lie further apart than
-    // the width of a normal double's rounding interval, so at most one falls inside
-    // it, and no exact tie can lie inside it either. Subnormals have wider intervals.
-    const auto shortest =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    DecimalDigits d = ParseScientific(buffer, shortest.ptr);
-    if (d.count <= precision) return d;
+    // When some decimal of `precision` (15 or fewer) digits reads back as the value,
+    // it is the value's rounding to that many digits: such decimals lie further apart
+    // than the width of a normal double's rounding interval, so at most one falls
+    // inside it, and no exact tie can lie inside it either. (Subnormals have wider
+    // intervals.)
+    DecimalDigits d;
+    const GridResult grid = GridDigits(magnitude, precision, d);
+    if (grid == GridResult::Found) return d;
+    if (grid == GridResult::NotChecked) {
+      const auto shortest =
+          std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+      d = ParseScientific(buffer, shortest.ptr);
+      if (d.count <= precision) return d;
+    }
   }
   uint64_t exact_digits = 0;
   int exponent10 = 0;
@@ -183,35 +232,52 @@ DecimalDigits SignificantDigits(double magnitude, int precision) {
 
 // The general format: plain notation for decimal exponents -3 to `precision`,
 // otherwise d.dddE[-]x with no plus sign and no leading zeros in the exponent.
-void AppendGeneral(std::u16string& out, const DecimalDigits& d, bool negative, char16_t separator,
-                   int precision) {
-  if (negative) out.push_back(u'-');
+// Writes at most 48 units and returns how many.
+constexpr std::size_t kGeneralTextCapacity = 48;
+
+std::size_t WriteGeneral(char16_t* out, const DecimalDigits& d, bool negative, char16_t separator,
+                         int precision) {
+  char16_t* p = out;
+  const auto copy = [&p](const char* first, const char* last) {
+    while (first != last) *p++ = static_cast<char16_t>(*first++);
+  };
+  const auto fill = [&p](int count) {
+    for (int i = 0; i < count; ++i) *p++ = u'0';
+  };
+  if (negative) *p++ = u'-';
   const int e = d.exponent;
   if (e >= -3 && e <= precision) {
     if (e <= 0) {
-      out.push_back(u'0');
-      out.push_back(separator);
-      out.append(static_cast<std::size_t>(-e), u'0');
-      AppendAscii(out, d.digits, d.digits + d.count);
+      *p++ = u'0';
+      *p++ = separator;
+      fill(-e);
+      copy(d.digits, d.digits + d.count);
     } else if (d.count <= e) {
-      AppendAscii(out, d.digits, d.digits + d.count);
-      out.append(static_cast<std::size_t>(e - d.count), u'0');
+      copy(d.digits, d.digits + d.count);
+      fill(e - d.count);
     } else {
-      AppendAscii(out, d.digits, d.digits + e);
-      out.push_back(separator);
-      AppendAscii(out, d.digits + e, d.digits + d.count);
+      copy(d.digits, d.digits + e);
+      *p++ = separator;
+      copy(d.digits + e, d.digits + d.count);
     }
-    return;
+  } else {
+    *p++ = static_cast<char16_t>(d.digits[0]);
+    if (d.count > 1) {
+      *p++ = separator;
+      copy(d.digits + 1, d.digits + d.count);
+    }
+    *p++ = u'E';
+    char exponent_text[16];
+    copy(exponent_text,
+         std::to_chars(exponent_text, exponent_text + sizeof exponent_text, e - 1).ptr);
   }
-  out.push_back(static_cast<char16_t>(d.digits[0]));
-  if (d.count > 1) {
-    out.push_back(separator);
-    AppendAscii(out, d.digits + 1, d.digits + d.count);
-  }
-  out.push_back(u'E');
-  char exponent_text[16];
-  const auto written = std::to_chars(exponent_text, exponent_text + sizeof exponent_text, e - 1);
-  AppendAscii(out, exponent_text, written.ptr);
+  return static_cast<std::size_t>(p - out);
+}
+
+void AppendGeneral(std::u16string& out, const DecimalDigits& d, bool negative, char16_t separator,
+                   int precision) {
+  char16_t buffer[kGeneralTextCapacity];
+  out.append(buffer, WriteGeneral(buffer, d, negative, separator, precision));
 }
 
 // Text for the values the program never produces (its arithmetic raises instead).
@@ -231,10 +297,10 @@ std::u16string GeneralText(double value, int precision, char16_t separator) {
   std::u16string out;
   if (AppendNonFinite(out, value)) return out;
   if (value == 0) return u"0";
-  out.reserve(24);
-  AppendGeneral(out, SignificantDigits(std::fabs(value), precision), value < 0, separator,
-                precision);
-  return out;
+  char16_t buffer[kGeneralTextCapacity];
+  const std::size_t length = WriteGeneral(buffer, SignificantDigits(std::fabs(value), precision),
+                                          value < 0, separator, precision);
+  return std::u16string(buffer, length);
 }
 
 // ---------------------------------------------------------------------------
