@@ -3,8 +3,9 @@
 // byte-exact file access, and the dialog on the headless backend.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,9 +24,16 @@ namespace app_test {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "r803-app-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
+    // A new name each time: the clock and a counter, retried until creation succeeds.
+    static unsigned counter = 0;
+    const auto base = std::filesystem::temp_directory_path();
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    for (;;) {
+      path_ = base / ("r803-app-" + std::to_string(stamp) + "-" + std::to_string(++counter));
+      std::error_code error;
+      if (std::filesystem::create_directory(path_, error)) break;
+      if (error) std::abort();
+    }
   }
   ~TempFolder() {
     std::error_code ignored;
@@ -35,7 +43,9 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   // The folder as the form takes it: UTF-16, ending in the separator.
-  std::u16string Folder() const { return Utf8ToUtf16(path_.string() + "/"); }
+  std::u16string Folder() const {
+    return path_.u16string() + static_cast<char16_t>(std::filesystem::path::preferred_separator);
+  }
   std::filesystem::path File(const std::string& name) const { return path_ / name; }
 
   void Write(const std::string& name, const std::string& bytes) const {

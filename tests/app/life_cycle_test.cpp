@@ -1,8 +1,6 @@
 // One run from show to close: what the show event lists, what each way of closing
 // leaves in the exchange file and the settings file, and the messages of the run.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <functional>
 #include <optional>
@@ -12,6 +10,11 @@
 #include "app/form1.h"
 #include "app_test_support.h"
 #include "common/number_format.h"
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -209,6 +212,7 @@ TEST(SettingsFile, NumbersOfTheRunAreWrittenWithAPointWhateverTheRegionalSeparat
             (std::vector<std::string>{"0", "100", "1.5", "0.25", "1000.75", "-12.5"}));
 }
 
+#ifndef _WIN32
 // Files may not grow beyond a few bytes while this lives, so every write fails.
 class FileSizeLimit {
  public:
@@ -244,5 +248,7 @@ TEST(SettingsFile, AFailedSaveKeepsThePreviousSettingsAndSaysNothing) {
   EXPECT_TRUE(d.backend.Messages().empty());
   EXPECT_EQ(folder.Read(app_test::kSettings), kPreviousSettings);
 }
+
+#endif  // a size limit on files exists on POSIX systems only
 
 }  // namespace
