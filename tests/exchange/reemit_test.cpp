@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/exchange_test_support.h"
+#include "exchange/jg_data.h"
+#include "exchange_test_support.h"
 #include "platform/platform.h"
 
 namespace {
@@ -359,9 +360,15 @@ constexpr Written kSolid{true, false, false};
 void ExpectAttributes(const TJwwEntAttr& read_back, const TJwwEntAttr& original, Written written) {
   EXPECT_EQ(read_back.LGrp, original.LGrp);
   EXPECT_EQ(read_back.Lay, original.Lay);
-  if (written.colour) EXPECT_EQ(read_back.Col, original.Col);
-  if (written.line_type) EXPECT_EQ(read_back.Ltp, original.Ltp);
-  if (written.width) EXPECT_EQ(read_back.Wid, original.Wid);
+  if (written.colour) {
+    EXPECT_EQ(read_back.Col, original.Col);
+  }
+  if (written.line_type) {
+    EXPECT_EQ(read_back.Ltp, original.Ltp);
+  }
+  if (written.width) {
+    EXPECT_EQ(read_back.Wid, original.Wid);
+  }
   EXPECT_EQ(read_back.Attr, original.Attr);
 }
 
@@ -409,7 +416,10 @@ void ExpectSameRecord(const TJwwEntDim& b, const TJwwEntDim& a, Written) {
   EXPECT_EQ(b.lin.att.Ltp, a.lin.att.Ltp);
   EXPECT_EQ(b.lin.att.Wid, a.lin.att.Wid);
   EXPECT_EQ(Numbers(b.lin), Numbers(a.lin));
-  ExpectSameRecord(b.txt, a.txt, kTextLike);
+  EXPECT_EQ(b.txt.att.Col, a.txt.att.Col);
+  EXPECT_EQ(Numbers(b.txt), Numbers(a.txt));
+  EXPECT_EQ(Utf16ToUtf8(b.txt.fo), Utf16ToUtf8(a.txt.fo));
+  EXPECT_EQ(Utf16ToUtf8(b.txt.st), Utf16ToUtf8(a.txt.st));
 }
 
 template <typename Record>
@@ -418,7 +428,9 @@ void ExpectSameRecord(const Record& b, const Record& a, Written written) {
   EXPECT_EQ(Numbers(b), Numbers(a));
   if constexpr (requires { a.Color; }) {
     // Only the solid colour carries an RGB value to the host.
-    if (a.att.Col == 10) EXPECT_EQ(b.Color, a.Color);
+    if (a.att.Col == 10) {
+      EXPECT_EQ(b.Color, a.Color);
+    }
   }
 }
 
