@@ -15,7 +15,9 @@ enum class DimensionOutcome {
   Written,      // commands buffered and the exchange file written
   WriteFailed,  // commands buffered, but the exchange file could not be written
   ZeroLength,   // the measured length is 0, or the file holds no line: nothing emitted
-  Unbuildable,  // a scale of 0, an overflow or an invalid result: nothing emitted
+  Unbuildable,  // a scale of 0 (or a layer group without one), an overflow or an
+                // invalid result: nothing emitted, the command buffer and its
+                // output state as they were, nothing written
 };
 
 // Status captions ("処理中です", "ファイル生成中です") go through set_status, which the
