@@ -14,7 +14,9 @@
 #include "common/number_text.h"
 #include "common/text_codec.h"
 #include "common/text_file.h"
+#include "exchange/code_units.h"
 #include "exchange/jg_data.h"
+#include "exchange/record_estimate.h"
 #include "platform/platform.h"
 
 namespace {
@@ -45,23 +47,16 @@ bool Contains(std::u16string_view text, std::u16string_view part) {
   return text.find(part) != std::u16string_view::npos;
 }
 
-// Where the next piece ends: just after the first line break at or beyond the wanted
-// size (a CR LF pair is never split), or at the end of the data. Code units are
-// `unit` bytes wide; `line_feed` and `carriage_return` read one code unit.
-template <typename UnitAt>
-size_t PieceEnd(std::string_view bytes, size_t start, size_t unit, UnitAt unit_at) {
-  size_t pos = start + kDecodePieceBytes;
-  pos -= (pos - start) % unit;
-  while (pos + unit <= bytes.size()) {
-    const uint32_t c = unit_at(pos);
-    if (c == 0x0A) return pos + unit;
-    if (c == 0x0D) {
-      const bool lf_follows = pos + 2 * unit <= bytes.size() && unit_at(pos + unit) == 0x0A;
-      return pos + (lf_follows ? 2 * unit : unit);
-    }
-    pos += unit;
+// Where the next piece ends (a unit index): just after the first line break at or
+// beyond the wanted size (a CR LF pair is never split), or at the end of the text.
+size_t PieceEnd(const CodeUnits& units, size_t start) {
+  const size_t size = units.size();
+  for (size_t pos = start + kDecodePieceBytes / units.unit_bytes(); pos < size; ++pos) {
+    const uint32_t c = units[pos];
+    if (c == 0x0A) return pos + 1;
+    if (c == 0x0D) return pos + 1 < size && units[pos + 1] == 0x0A ? pos + 2 : pos + 1;
   }
-  return bytes.size();
+  return size;
 }
 
 size_t ByteOrderMarkSize(TextEncoding encoding) {
@@ -77,10 +72,35 @@ size_t ByteOrderMarkSize(TextEncoding encoding) {
   return 0;
 }
 
+// UTF-8 with the ASCII bytes widened directly and every other run of bytes handed to
+// the codec. A run ends before a byte below 0x40, which never continues a multi-byte
+// sequence, so each run is decoded exactly as it would be as part of the whole text.
+std::u16string DecodeUtf8Piece(std::string_view piece) {
+  std::u16string text(piece.size(), u'\0');
+  char16_t* out = text.data();
+  size_t length = 0;
+  for (size_t i = 0; i < piece.size();) {
+    const auto byte = static_cast<uint8_t>(piece[i]);
+    if (byte < 0x80) {
+      out[length++] = byte;
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < piece.size() && static_cast<uint8_t>(piece[end]) >= 0x40) ++end;
+    const std::u16string run = Utf8ToUtf16(piece.substr(i, end - i));
+    std::copy(run.begin(), run.end(), out + length);  // never longer than its bytes
+    length += run.size();
+    i = end;
+  }
+  text.resize(length);
+  return text;
+}
+
 std::u16string DecodePiece(std::string_view piece, TextEncoding encoding) {
   switch (encoding) {
     case TextEncoding::Utf8:
-      return Utf8ToUtf16(piece);
+      return DecodeUtf8Piece(piece);
     case TextEncoding::Ansi:
       return platform::AnsiToUtf16(piece);
     case TextEncoding::Utf16LE:
@@ -97,20 +117,14 @@ std::u16string DecodePiece(std::string_view piece, TextEncoding encoding) {
 // every line, in order; a NUL character ends the text.
 void ForEachDecodedLine(std::string_view bytes, TextEncoding encoding,
                         const std::function<void(std::u16string_view)>& visit) {
-  const bool wide = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
-  const size_t unit = wide ? 2 : 1;
-  auto unit_at = [&](size_t pos) -> uint32_t {
-    const auto byte = [&](size_t i) {
-      return static_cast<uint32_t>(static_cast<uint8_t>(bytes[i]));
-    };
-    if (!wide) return byte(pos);
-    return encoding == TextEncoding::Utf16LE ? byte(pos) | byte(pos + 1) << 8
-                                             : byte(pos) << 8 | byte(pos + 1);
-  };
+  const CodeUnits units(bytes, encoding);
+  const size_t unit_bytes = units.unit_bytes();
   size_t start = 0;
-  while (start < bytes.size()) {
-    const size_t end = PieceEnd(bytes, start, unit, unit_at);
-    const std::u16string text = DecodePiece(bytes.substr(start, end - start), encoding);
+  while (start * unit_bytes < bytes.size()) {
+    const size_t end = PieceEnd(units, start);
+    const size_t end_byte = end == units.size() ? bytes.size() : end * unit_bytes;
+    const std::u16string text =
+        DecodePiece(bytes.substr(start * unit_bytes, end_byte - start * unit_bytes), encoding);
     const size_t nul = text.find(u'\0');
     ForEachLine(std::u16string_view(text).substr(0, nul), visit);
     if (nul != std::u16string::npos) return;
@@ -653,6 +667,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   const TextEncoding encoding = DecodeByByteOrderMark(data.substr(0, 3)).encoding;
   data.remove_prefix(std::min(data.size(), ByteOrderMarkSize(encoding)));
   MojiCode = encoding == TextEncoding::Utf8;
+  ReserveForRecords(*this, EstimateRecords(CodeUnits(data, encoding)));
   ForEachDecodedLine(data, encoding, [this](std::u16string_view line) { ReadTempLine(line); });
   return true;
 }

@@ -15,13 +15,19 @@ namespace {
 constexpr size_t kEncodePieceUnits = size_t{1} << 18;
 
 void AppendEncoded(std::string& bytes, std::u16string_view piece, bool utf8) {
-  bytes += utf8 ? Utf16ToUtf8(piece) : platform::Utf16ToAnsi(piece);
+  bytes.append(utf8 ? Utf16ToUtf8(piece) : platform::Utf16ToAnsi(piece));
 }
 
 // The file's bytes: every line followed by CR LF, in UTF-8 with its byte-order mark or
 // in the ANSI code page without one.
 std::string EncodeLines(const std::vector<std::u16string>& lines, size_t count, bool utf8) {
+  // Room for the longest encoding (three bytes per code unit in UTF-8, two in a
+  // double-byte code page), so the bytes are never copied as they grow; the part that
+  // is not written is never touched.
+  size_t units = 0;
+  for (size_t i = 0; i < count; ++i) units += lines[i].size() + 2;
   std::string bytes;
+  bytes.reserve(3 + units * (utf8 ? 3 : 2));
   if (utf8) bytes = "\xEF\xBB\xBF";
   std::u16string piece;
   piece.reserve(kEncodePieceUnits + 2);

@@ -63,6 +63,23 @@ TEST(ExchangeReaderFile, EncodingFollowsTheByteOrderMark) {
   }
 }
 
+// Invalid and mixed UTF-8 decodes as the codec decodes the whole text.
+TEST(ExchangeReaderFile, InvalidUtf8DecodesAsTheCodecDoes) {
+  const std::string payload =
+      "\xE5\xAF"
+      "A\x80 \xF0\x9F\x98\x80\xC0\xAF\xC3\xA9@\xE5\xAF\xB8\xE5";
+  TempFolder folder;
+  WriteBytes(folder.Path("a.txt"),
+             "\xEF\xBB\xBF"
+             "ch 0 0 1 0 \"" +
+                 payload + "\r\n");
+  TJGdata d;
+  ASSERT_TRUE(d.OpenTempFile(folder.File("a.txt")));
+  ASSERT_EQ(d.EntTextN, 1);
+  EXPECT_EQ(d.EntText[0].st, Utf8ToUtf16(payload));
+  EXPECT_NE(d.EntText[0].st.find(u" \U0001F600\uFFFD"), std::u16string::npos);
+}
+
 TEST(ExchangeReaderFile, Utf8WithoutMarkIsReadAsTheAnsiCodePage) {
   TempFolder folder;
   WriteBytes(folder.Path("a.txt"), "hk 5\r\n1 2 3 4\r\n");
@@ -134,6 +151,9 @@ TEST(ExchangeReaderFile, LargeFilesAndVeryLongLinesAreReadWhole) {
     TJGdata d;
     ASSERT_TRUE(d.OpenTempFile(folder.File("big.txt")));
     ASSERT_EQ(d.EntLineN, kLines);
+    EXPECT_EQ(d.EntLine.size(), 120000u);  // the growth rule's length, whatever the room
+    EXPECT_EQ(d.EntText.size(), 1000u);
+    EXPECT_EQ(d.EntNo.size(), 121000u);
     for (int32_t i = 0; i < kLines; ++i) {
       const TJwwEntLine& l = d.EntLine[static_cast<size_t>(i)];
       if (l.x1 != i || l.x2 != i || l.y1 != 1 || l.y2 != 2) {

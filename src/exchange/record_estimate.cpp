@@ -1,0 +1,159 @@
+#include "exchange/record_estimate.h"
+
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <vector>
+
+#include "exchange/jg_data.h"
+
+namespace {
+
+bool IsSeparator(uint32_t c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(uint32_t c) { return c == '\n' || c == '\r' || c == 0; }
+
+class Counter {
+ public:
+  // Counts a line by its first word: every kind the line could make is counted.
+  void Count(std::string_view key, bool whole_key) {
+    if (key.empty()) return;
+    const char c = key[0];
+    if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') {
+      ++by_kind_[kKindLine];
+      return;
+    }
+    if (!whole_key) return;
+    if (key.size() == 2 && c == 'c' && kTextKinds.find(key[1]) != std::string_view::npos) {
+      ++by_kind_[kKindText];
+      if (key[1] == 's') ++dimension_texts_;
+    } else if (key == "msg") {
+      ++dimension_blocks_;
+    } else if (key == "ci") {
+      ++by_kind_[kKindCircle];
+      ++by_kind_[kKindArc];
+    } else if (key == "pt") {
+      ++by_kind_[kKindPoint];
+      ++by_kind_[kKindMark];
+    } else if (key == "BL") {
+      ++by_kind_[kKindBlock];
+    } else if (key == "sl") {
+      ++by_kind_[kKindSolid2];
+      ++by_kind_[kKindSolid3];
+      ++by_kind_[kKindSolid4];
+    } else if (key == "sc") {
+      ++by_kind_[kKindSolidC];
+    } else if (key == "se") {
+      ++by_kind_[kKindSolidE];
+    } else if (key == "so") {
+      ++by_kind_[kKindSolidO];
+    } else if (key == "sg") {
+      ++by_kind_[kKindSolidG];
+    }
+  }
+
+  RecordEstimate Result() const {
+    RecordEstimate estimate;
+    estimate.by_kind = by_kind_;
+    estimate.by_kind[kKindDim] = std::min(dimension_texts_, dimension_blocks_);
+    // Every line that can make a record adds at most one index entry; a "ci", "pt" or
+    // "sl" line is counted once, not once per kind it could make.
+    estimate.total = by_kind_[kKindLine] + by_kind_[kKindCircle] + by_kind_[kKindPoint] +
+                     by_kind_[kKindText] + by_kind_[kKindBlock] + by_kind_[kKindSolid2] +
+                     by_kind_[kKindSolidC] + by_kind_[kKindSolidE] + by_kind_[kKindSolidO] +
+                     by_kind_[kKindSolidG];
+    return estimate;
+  }
+
+ private:
+  static constexpr std::string_view kTextKinds = "hvsroptkz2";
+  std::array<int64_t, 16> by_kind_{};
+  int64_t dimension_texts_ = 0;
+  int64_t dimension_blocks_ = 0;
+};
+
+// Reads the first word of every line: after leading separators, up to a separator, a
+// quote, an equals sign or the end of the line.
+template <typename UnitAt, typename SkipToLineEnd>
+RecordEstimate Scan(size_t size, UnitAt unit_at, SkipToLineEnd skip_to_line_end) {
+  Counter counter;
+  size_t i = 0;
+  while (i < size) {
+    while (i < size && IsSeparator(unit_at(i))) ++i;
+    char key[4];
+    size_t length = 0;
+    bool whole_key = true;
+    for (; i < size; ++i) {
+      const uint32_t c = unit_at(i);
+      if (IsSeparator(c) || IsLineEnd(c) || c == '"' || c == '=') break;
+      if (c < 0x20) continue;
+      if (length == sizeof key || c >= 0x80) {
+        whole_key = false;
+        break;
+      }
+      key[length++] = static_cast<char>(c);
+    }
+    counter.Count(std::string_view(key, length), whole_key);
+    i = skip_to_line_end(i);
+    if (i < size && unit_at(i) == 0) break;  // a NUL ends the text
+    ++i;
+  }
+  return counter.Result();
+}
+
+template <typename Record>
+void Reserve(std::vector<Record>& array, int32_t count, int64_t more) {
+  if (more <= 0) return;
+  const int64_t wanted = (static_cast<int64_t>(count) + more + 999) / 1000 * 1000;
+  if (wanted > static_cast<int64_t>(array.capacity())) array.reserve(static_cast<size_t>(wanted));
+}
+
+}  // namespace
+
+RecordEstimate EstimateRecords(const CodeUnits& text) {
+  if (text.unit_bytes() == 1) {
+    const std::string_view bytes = text.bytes();
+    const char* data = bytes.data();
+    const size_t size = bytes.size();
+    return Scan(
+        size, [data](size_t i) -> uint32_t { return static_cast<uint8_t>(data[i]); },
+        [data, size](size_t i) {
+          // The next LF, unless a CR or NUL comes first.
+          const void* lf = std::memchr(data + i, '\n', size - i);
+          const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
+          for (size_t k = i; k < end; ++k) {
+            if (data[k] == '\r' || data[k] == '\0') return k;
+          }
+          return end;
+        });
+  }
+  const size_t size = text.size();
+  return Scan(
+      size, [&text](size_t i) { return text[i]; },
+      [&text, size](size_t i) {
+        while (i < size && !IsLineEnd(text[i])) ++i;
+        return i;
+      });
+}
+
+void ReserveForRecords(TJGdata& d, const RecordEstimate& e) {
+  try {
+    Reserve(d.EntNo, d.EntN, e.total);
+    Reserve(d.EntLine, d.EntLineN, e.by_kind[kKindLine]);
+    Reserve(d.EntCirc, d.EntCircN, e.by_kind[kKindCircle]);
+    Reserve(d.EntArc, d.EntArcN, e.by_kind[kKindArc]);
+    Reserve(d.EntText, d.EntTextN, e.by_kind[kKindText]);
+    Reserve(d.EntPnt, d.EntPntN, e.by_kind[kKindPoint]);
+    Reserve(d.EntMark, d.EntMarkN, e.by_kind[kKindMark]);
+    Reserve(d.EntDim, d.EntDimN, e.by_kind[kKindDim]);
+    Reserve(d.EntBlk, d.EntBlkN, e.by_kind[kKindBlock]);
+    Reserve(d.EntSld2, d.EntSld2N, e.by_kind[kKindSolid2]);
+    Reserve(d.EntSld3, d.EntSld3N, e.by_kind[kKindSolid3]);
+    Reserve(d.EntSld4, d.EntSld4N, e.by_kind[kKindSolid4]);
+    Reserve(d.EntSldC, d.EntSldCN, e.by_kind[kKindSolidC]);
+    Reserve(d.EntSldE, d.EntSldEN, e.by_kind[kKindSolidE]);
+    Reserve(d.EntSldO, d.EntSldON, e.by_kind[kKindSolidO]);
+    Reserve(d.EntSldG, d.EntSldGN, e.by_kind[kKindSolidG]);
+  } catch (const std::bad_alloc&) {
+    // The arrays then grow as they fill.
+  }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A quick count, before reading, of the records a host file can make of each kind, so
+// the entity arrays get their room once instead of being copied as they grow. Only a
+// hint: it looks at the first word of each line and errs on the generous side (room
+// that is never filled is never touched, so it costs address space, not memory); a
+// wrong count costs speed, never correctness.
+
+#include <array>
+#include <cstdint>
+
+#include "exchange/code_units.h"
+
+class TJGdata;
+
+struct RecordEstimate {
+  std::array<int64_t, 16> by_kind{};  // index: kind code 1..15
+  int64_t total = 0;                  // entries of the file-order index
+};
+
+RecordEstimate EstimateRecords(const CodeUnits& text);
+
+// Reserves room for the estimated records on top of those already held, in whole blocks
+// of the arrays' growth rule. Gives up quietly when the room cannot be had.
+void ReserveForRecords(TJGdata& d, const RecordEstimate& estimate);
