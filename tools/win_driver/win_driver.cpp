@@ -371,12 +371,15 @@ class Driver {
       PostMessageW(target, down, vk, 1 | flags);
       PostMessageW(target, up, vk, static_cast<LPARAM>(0xC0000001u) | flags);
     };
-    if (key == "enter") {
+    if (key == "tab") {
+      // Wait until the program has moved the focus, so the next reading sees it.
+      HWND before = target;
+      post(WM_KEYDOWN, WM_KEYUP, VK_TAB, 0);
+      Poll(timeout_ms_, [&] { return FocusedWindow() != before && FocusedWindow() != nullptr; });
+    } else if (key == "enter") {
       post(WM_KEYDOWN, WM_KEYUP, VK_RETURN, 0);
     } else if (key == "escape") {
       post(WM_KEYDOWN, WM_KEYUP, VK_ESCAPE, 0);
-    } else if (key == "tab") {
-      post(WM_KEYDOWN, WM_KEYUP, VK_TAB, 0);
     } else if (key == "alt+f4") {
       post(WM_SYSKEYDOWN, WM_SYSKEYUP, VK_F4, static_cast<LPARAM>(KF_ALTDOWN) << 16);
     } else {
@@ -421,10 +424,28 @@ class Driver {
     if (!gone) Fail("the message box stays open");
   }
 
+  // The focus once it has settled inside the window: after a message box or a key,
+  // the program moves it a moment later.
+  HWND SettledFocus() {
+    HWND last = nullptr;
+    ULONGLONG since = GetTickCount64();
+    const ULONGLONG deadline = since + timeout_ms_;
+    while (GetTickCount64() < deadline) {
+      HWND focus = FocusedWindow();
+      const bool inside = focus != nullptr && form_ != nullptr && IsChild(form_, focus);
+      if (focus != last) {
+        last = focus;
+        since = GetTickCount64();
+      } else if (inside && GetTickCount64() - since >= 100) {
+        return focus;
+      }
+      Sleep(5);
+    }
+    return last;
+  }
+
   void PrintFocus() {
-    // The focus may move a moment after the key that moves it was posted.
-    Sleep(50);
-    HWND focus = FocusedWindow();
+    HWND focus = SettledFocus();
     Print("focus " + (focus == nullptr ? std::string("none") : NameOf(focus)));
   }
 
