@@ -47,14 +47,14 @@ void AddFlaggedLine(PlanePoint from, PlanePoint to, DimCommands& out) {
   out.push_back(LineCommand{from.x, from.y, to.x, to.y});
 }
 
-struct EndSpec {
+struct EndSite {
   PlanePoint at;     // the end of the dimension line
   PlanePoint other;  // the opposite end
   int32_t kind = 0;
   bool carries_value = false;  // the value is put out beyond this end
 };
 
-void AddEnd(const EndSpec& end, bool reversed, const ValuePlacement& placement,
+void AddEnd(const EndSite& end, bool reversed, const ValuePlacement& placement,
             const DimOptions& options, double S, DimCommands& out) {
   const long double turn = reversed ? 180.0L : 0.0L;
   const double outward =
