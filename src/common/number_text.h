@@ -11,7 +11,11 @@ std::u16string BoolToDigitText(bool flag);
 int32_t TextToIntOrZero(std::u16string_view text);
 std::u16string IntToText(int32_t value);
 
-// Raises FloatError for a magnitude beyond the double range.
+// Reads [spaces][sign]digits[.digits][(E|e)[sign]digits] with "." as the only
+// decimal separator; anything else reads as 0. The decimal digits are scaled by the
+// power of ten in extended precision and rounded once more to a double (digit strings
+// the extended format cannot hold exactly read as the nearest double). Below the
+// double range the value is 0 or subnormal; beyond it FloatError is raised.
 double TextToFloatOrZero(std::u16string_view text);
 
 // General format, 15 significant digits, halves away from zero. The first form uses
@@ -20,8 +24,16 @@ double TextToFloatOrZero(std::u16string_view text);
 std::u16string FloatToText(double value);
 std::u16string FloatToFileText(double value);
 
+// Fixed notation with `decimals` (0 to 18; others are clamped) digits after the
+// regional decimal separator; the grouped form adds the regional thousands separator.
+// The value is rounded to 18 significant digits and then to the decimal count, both
+// halves away from zero; no negative zero. From 10^18 on: the general format with 18
+// significant digits.
 std::u16string FormatFixedDecimals(int32_t decimals, double value);
 std::u16string FormatGroupedDecimals(int32_t decimals, double value);
 
+// Rounds |value| x 10^decimals (1 to 14 decimals, otherwise a whole number) in
+// extended precision: mode 0 truncates, 1 adds 0.9 first, any other mode adds 0.5;
+// the sign is put back afterwards.
 double RoundToPrecision(int32_t decimals, int32_t mode, double value);
 std::u16string TrimFractionZeros(std::u16string_view text);

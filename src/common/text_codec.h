@@ -1,6 +1,8 @@
 #pragma once
 // Encodings of the text files the program reads and writes. Invalid input never
-// stops a conversion: bad bytes and lone surrogates become U+FFFD.
+// stops a conversion: each ill-formed part of UTF-8 becomes one U+FFFD, and so does
+// a lone surrogate written as UTF-8. UTF-16 input keeps its code units as they are
+// (lone surrogates included); a lone final byte becomes U+FFFD.
 
 #include <string>
 #include <string_view>

@@ -46,6 +46,7 @@ char16_t FullWidthAscii(char16_t c) {
 
 // The full-width character of a voiced pair starting at text[p], or 0.
 char16_t VoicedPairAt(std::u16string_view text, std::size_t p) {
+  if (text[p + 1] != u'\uFF9E' && text[p + 1] != u'\uFF9F') return 0;
   for (std::size_t k = 0; k < kVoicedFull.size(); ++k) {
     if (text[p] == kVoicedHalfPairs[2 * k] && text[p + 1] == kVoicedHalfPairs[2 * k + 1]) {
       return kVoicedFull[k];
