@@ -29,32 +29,32 @@ __declspec(dllexport) DWORD WINAPI GetFileVersionInfoSizeA(LPCSTR name, LPDWORD 
   (void)handle;
   return 0;
 }
-__declspec(dllexport) BOOL WINAPI GetFileVersionInfoW(LPCWSTR name, DWORD handle, DWORD size,
-                                                      LPVOID data) {
+__declspec(dllexport) BOOL WINAPI
+    GetFileVersionInfoW(LPCWSTR name, DWORD handle, DWORD size, LPVOID data) {
   (void)name;
   (void)handle;
   (void)size;
   (void)data;
   return FALSE;
 }
-__declspec(dllexport) BOOL WINAPI GetFileVersionInfoA(LPCSTR name, DWORD handle, DWORD size,
-                                                      LPVOID data) {
+__declspec(dllexport) BOOL WINAPI
+    GetFileVersionInfoA(LPCSTR name, DWORD handle, DWORD size, LPVOID data) {
   (void)name;
   (void)handle;
   (void)size;
   (void)data;
   return FALSE;
 }
-__declspec(dllexport) BOOL WINAPI VerQueryValueW(LPCVOID block, LPCWSTR sub, LPVOID* buffer,
-                                                 PUINT length) {
+__declspec(dllexport) BOOL WINAPI
+    VerQueryValueW(LPCVOID block, LPCWSTR sub, LPVOID* buffer, PUINT length) {
   (void)block;
   (void)sub;
   (void)buffer;
   (void)length;
   return FALSE;
 }
-__declspec(dllexport) BOOL WINAPI VerQueryValueA(LPCVOID block, LPCSTR sub, LPVOID* buffer,
-                                                 PUINT length) {
+__declspec(dllexport) BOOL WINAPI
+    VerQueryValueA(LPCVOID block, LPCSTR sub, LPVOID* buffer, PUINT length) {
   (void)block;
   (void)sub;
   (void)buffer;
