@@ -75,8 +75,8 @@ size_t ByteOrderMarkSize(TextEncoding encoding) {
 // UTF-8 with the ASCII bytes widened directly and every other run of bytes handed to
 // the codec. A run ends before a byte below 0x40, which never continues a multi-byte
 // sequence, so each run is decoded exactly as it would be as part of the whole text.
-std::u16string DecodeUtf8Piece(std::string_view piece) {
-  std::u16string text(piece.size(), u'\0');
+void DecodeUtf8Piece(std::string_view piece, std::u16string& text) {
+  if (text.size() < piece.size()) text.resize(piece.size());
   char16_t* out = text.data();
   size_t length = 0;
   for (size_t i = 0; i < piece.size();) {
@@ -94,23 +94,25 @@ std::u16string DecodeUtf8Piece(std::string_view piece) {
     i = end;
   }
   text.resize(length);
-  return text;
 }
 
-std::u16string DecodePiece(std::string_view piece, TextEncoding encoding) {
+// Decodes one piece into text, whose storage is reused from piece to piece.
+void DecodePiece(std::string_view piece, TextEncoding encoding, std::u16string& text) {
   switch (encoding) {
     case TextEncoding::Utf8:
-      return DecodeUtf8Piece(piece);
+      DecodeUtf8Piece(piece, text);
+      return;
     case TextEncoding::Ansi:
-      return platform::AnsiToUtf16(piece);
+      text = platform::AnsiToUtf16(piece);
+      return;
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {
       std::string marked = encoding == TextEncoding::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
       marked.append(piece);
-      return DecodeByByteOrderMark(marked).text;
+      text = DecodeByByteOrderMark(marked).text;
+      return;
     }
   }
-  return {};
 }
 
 // Decodes the text (without its byte-order mark) piece by piece and calls visit for
@@ -119,12 +121,12 @@ void ForEachDecodedLine(std::string_view bytes, TextEncoding encoding,
                         const std::function<void(std::u16string_view)>& visit) {
   const CodeUnits units(bytes, encoding);
   const size_t unit_bytes = units.unit_bytes();
+  std::u16string text;
   size_t start = 0;
   while (start * unit_bytes < bytes.size()) {
     const size_t end = PieceEnd(units, start);
     const size_t end_byte = end == units.size() ? bytes.size() : end * unit_bytes;
-    const std::u16string text =
-        DecodePiece(bytes.substr(start * unit_bytes, end_byte - start * unit_bytes), encoding);
+    DecodePiece(bytes.substr(start * unit_bytes, end_byte - start * unit_bytes), encoding, text);
     const size_t nul = text.find(u'\0');
     ForEachLine(std::u16string_view(text).substr(0, nul), visit);
     if (nul != std::u16string::npos) return;

@@ -86,6 +86,20 @@ TEST(ExchangeWriter, FailedWriteReportsFalseAndLeavesNothingBehind) {
   EXPECT_FALSE(d.SaveTempFile(u""));
 }
 
+#ifndef _WIN32
+// The temporary file beside a target whose name is as long as the file system allows
+// cannot be created; the host's old file must not stay behind to be read as a reply.
+TEST(ExchangeWriter, FailedWriteDeletesTheHostsFile) {
+  TempFolder folder;
+  const std::string name(250, 'j');
+  WriteBytes(folder.Path(name), "hq\r\n1 2 3 4\r\n");
+  TJGdata d;
+  d.SendMem(u"lg0");
+  EXPECT_FALSE(d.SaveTempFile(folder.File(name)));
+  EXPECT_TRUE(folder.Entries().empty());
+}
+#endif
+
 TEST(ExchangeWriter, ShorterOutputReplacesTheWholeHostFile) {
   TempFolder folder;
   WriteBytes(folder.Path("JWC_TEMP.TXT"), std::string(100000, 'x'));
