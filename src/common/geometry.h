@@ -7,8 +7,7 @@
 inline constexpr long double kDegToRad = 3.14159265358979L / 180.0L;
 inline constexpr long double kFullTurnRad = 6.28318530717958L;
 
-void RotatePoint(double px, double py, double cx, double cy, double angle, double& rx,
-                 double& ry);
+void RotatePoint(double px, double py, double cx, double cy, double angle, double& rx, double& ry);
 double DirectionRad(double dx, double dy);
 double DirectionDeg(double dx, double dy);
 double NormalizeDeg(double angle);
