@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using exchange_test::TempFolder;
 using exchange_test::WriteBytes;
 
@@ -93,7 +94,7 @@ TEST(ExchangeReaderFile, Utf8WithoutMarkIsReadAsTheAnsiCodePage) {
 TEST(ExchangeReaderFile, LineBreaksOfEveryKindAndNulEndsTheText) {
   TempFolder folder;
   WriteBytes(folder.Path("a.txt"),
-             std::string("1 1 1 1\r2 2 2 2\n3 3 3 3\r\n\r\n4 4 4 4\n5 5 5 5\0006 6 6 6\n", 57));
+             "1 1 1 1\r2 2 2 2\n3 3 3 3\r\n\r\n4 4 4 4\n5 5 5 5\0006 6 6 6\n"s);
   TJGdata d;
   EXPECT_TRUE(d.OpenTempFile(folder.File("a.txt")));
   ASSERT_EQ(d.EntLineN, 5);
