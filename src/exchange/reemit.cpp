@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <string>
 #include <vector>
 
 #include "common/file_helpers.h"
@@ -155,6 +157,36 @@ void WriteEntry(TJGdata& d, const TJwwEntNo& entry, const Overrides& o) {
 
 bool EscapePollDue(int32_t position) { return position % kEscapePollInterval == 0; }
 
+// Room in the command buffer for the lines a run is about to write, so that the buffer
+// is not copied again and again as it grows. Most entities take one line, with an
+// attribute line now and then; texts and dimensions take a few. Only a hint: capacity
+// that is never used is never touched, and a low guess costs speed, not correctness.
+void ReserveCommandLines(std::vector<std::u16string>& lines, int32_t line_count,
+                         int32_t entity_count) {
+  constexpr int64_t kBlock = 1000;
+  const int64_t wanted = int64_t{line_count} + 2 * int64_t{entity_count} + kBlock;
+  const int64_t rounded = (wanted + kBlock - 1) / kBlock * kBlock;
+  if (rounded <= static_cast<int64_t>(lines.capacity())) return;
+  try {
+    lines.reserve(static_cast<size_t>(rounded));
+  } catch (const std::exception&) {
+    // Not enough room at once: the buffer grows block by block as it always can.
+  }
+}
+
+// Entity flag lines ("z1" to "z5") qualify the entity command that follows them. When
+// that command rejects its entity and writes nothing, the flag lines written for it
+// from position `from` on are taken back: left in the buffer they would attach to the
+// next entity that the host reads.
+void DropUnusedFlags(TJGdata& d, int32_t from) {
+  const auto is_flag = [](const std::u16string& line) {
+    return line.size() == 2 && line[0] == u'z' && line[1] >= u'1' && line[1] <= u'5';
+  };
+  int32_t end = d.t_MemN;
+  while (end > from && is_flag(d.t_Mem[static_cast<size_t>(end) - 1])) --end;
+  if (end == from) d.t_MemN = from;
+}
+
 // A line of a host polyline, remembered by the first pass of S_EntAllp.
 struct CurveLine {
   int32_t curve;     // CrvNo
@@ -170,8 +202,10 @@ void TJGdata::S_EntLine(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a
   const TJwwEntLine* line = RecordAt(EntLine, EntLineN, i);
   if (line == nullptr) return;
   WriteLineAttributes(*this, line->att, a1, a2, a3, a4, a5);
+  const int32_t flags_at = t_MemN;
   S_Attr(line->att.Attr);
   S_Line(line->x1, line->y1, line->x2, line->y2);
+  DropUnusedFlags(*this, flags_at);
 }
 
 // The polyline-framing form: opens a "pl" group at the first line of a new curve number
@@ -185,8 +219,10 @@ void TJGdata::S_EntLine(int32_t i, int32_t j, int32_t& cn, int32_t a1, int32_t a
     S_PLineStart();
     cn = line->CrvNo;
   }
+  const int32_t flags_at = t_MemN;
   S_Attr(line->att.Attr);
   S_Line(line->x1, line->y1, line->x2, line->y2);
+  DropUnusedFlags(*this, flags_at);
 
   const int64_t next = static_cast<int64_t>(j) + 1;
   const TJwwEntNo* next_entry = RecordAt(EntNo, EntN, next);
@@ -204,16 +240,20 @@ void TJGdata::S_EntCircle(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t
   const TJwwEntCircle* circle = RecordAt(EntCirc, EntCircN, i);
   if (circle == nullptr) return;
   WriteLineAttributes(*this, circle->att, a1, a2, a3, a4, a5);
+  const int32_t flags_at = t_MemN;
   S_Attr(circle->att.Attr);
   S_Circle(circle->cx, circle->cy, circle->cr);
+  DropUnusedFlags(*this, flags_at);
 }
 
 void TJGdata::S_EntArc(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
   const TJwwEntArc* arc = RecordAt(EntArc, EntArcN, i);
   if (arc == nullptr) return;
   WriteLineAttributes(*this, arc->att, a1, a2, a3, a4, a5);
+  const int32_t flags_at = t_MemN;
   S_Attr(arc->att.Attr);
   S_Arc(arc->cx, arc->cy, arc->cr, arc->sa, arc->ea, arc->he, arc->ka);
+  DropUnusedFlags(*this, flags_at);
 }
 
 void TJGdata::S_EntText(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
@@ -221,24 +261,30 @@ void TJGdata::S_EntText(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a
   if (text == nullptr) return;
   WriteLayer(*this, text->att, a1, a2);
   WriteTextSettings(*this, *text, a3, a4);
+  const int32_t flags_at = t_MemN;
   S_Attr(text->att.Attr);
   S_Text(text->no, text->x1, text->y1, text->x2, text->y2, text->st);
+  DropUnusedFlags(*this, flags_at);
 }
 
 void TJGdata::S_EntTen(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a5) {
   const TJwwEntPnt* point = RecordAt(EntPnt, EntPntN, i);
   if (point == nullptr) return;
   WritePointAttributes(*this, point->att, a1, a2, a3, a5);
+  const int32_t flags_at = t_MemN;
   S_Attr(point->att.Attr);
   S_Ten(point->px, point->py);
+  DropUnusedFlags(*this, flags_at);
 }
 
 void TJGdata::S_EntMark(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a5) {
   const TJwwEntMark* mark = RecordAt(EntMark, EntMarkN, i);
   if (mark == nullptr) return;
   WritePointAttributes(*this, mark->att, a1, a2, a3, a5);
+  const int32_t flags_at = t_MemN;
   S_Attr(mark->att.Attr);
   S_Mark(mark->px, mark->py, mark->bai, mark->ang, mark->cod);
+  DropUnusedFlags(*this, flags_at);
 }
 
 // A dimension takes its layer from its own attributes, its line attributes from its
@@ -252,9 +298,14 @@ void TJGdata::S_EntDim(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4
   S_Ltp(OverrideOr(a4, dim->lin.att.Ltp), 0);
   S_Wid(OverrideOr(a5, dim->lin.att.Wid));
   WriteTextSettings(*this, dim->txt, a6, a7);
-  S_Attr(dim->att.Attr);
+  // The flags go before "msg", where the reader hands them to the dimension line, so
+  // a dimension read from the host may carry them there rather than in its own
+  // attributes: both are written, and flags are kept whichever way they came in.
+  const int32_t flags_at = t_MemN;
+  S_Attr(dim->att.Attr | dim->lin.att.Attr);
   S_Dim(dim->lin.x1, dim->lin.y1, dim->lin.x2, dim->lin.y2, dim->txt.x1, dim->txt.y1, dim->txt.x2,
         dim->txt.y2, dim->txt.st);
+  DropUnusedFlags(*this, flags_at);
 }
 
 void TJGdata::S_EntSolid2(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
@@ -263,8 +314,10 @@ void TJGdata::S_EntSolid2(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t
   WriteLayer(*this, solid->att, a1, a2);
   WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
   S_Wid(OverrideOr(a5, solid->att.Wid));
+  const int32_t flags_at = t_MemN;
   S_Attr(solid->att.Attr);
   S_Solid2(solid->x1, solid->y1, solid->x2, solid->y2);
+  DropUnusedFlags(*this, flags_at);
 }
 
 void TJGdata::S_EntSolid3(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
@@ -272,8 +325,10 @@ void TJGdata::S_EntSolid3(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t
   if (solid == nullptr) return;
   WriteLayer(*this, solid->att, a1, a2);
   WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
+  const int32_t flags_at = t_MemN;
   S_Attr(solid->att.Attr);
   S_Solid3(solid->x1, solid->y1, solid->x2, solid->y2, solid->x3, solid->y3);
+  DropUnusedFlags(*this, flags_at);
 }
 
 void TJGdata::S_EntSolid4(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
@@ -281,8 +336,10 @@ void TJGdata::S_EntSolid4(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t
   if (solid == nullptr) return;
   WriteLayer(*this, solid->att, a1, a2);
   WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
+  const int32_t flags_at = t_MemN;
   S_Attr(solid->att.Attr);
   S_Solid4(solid->x1, solid->y1, solid->x2, solid->y2, solid->x3, solid->y3, solid->x4, solid->y4);
+  DropUnusedFlags(*this, flags_at);
 }
 
 void TJGdata::S_EntSolidC(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
@@ -290,8 +347,10 @@ void TJGdata::S_EntSolidC(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t
   if (solid == nullptr) return;
   WriteLayer(*this, solid->att, a1, a2);
   WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
+  const int32_t flags_at = t_MemN;
   S_Attr(solid->att.Attr);
   S_SolidC(solid->cx, solid->cy, solid->cr, solid->he, solid->ka, solid->sa, solid->da, solid->fl);
+  DropUnusedFlags(*this, flags_at);
 }
 
 void TJGdata::S_EntSolidD(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
@@ -300,8 +359,10 @@ void TJGdata::S_EntSolidD(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t
   WriteLayer(*this, solid->att, a1, a2);
   WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
   S_Wid(OverrideOr(a5, solid->att.Wid));
+  const int32_t flags_at = t_MemN;
   S_Attr(solid->att.Attr);
   S_SolidD(solid->cx, solid->cy, solid->cr, solid->he, solid->ka, solid->sa, solid->da, solid->fl);
+  DropUnusedFlags(*this, flags_at);
 }
 
 void TJGdata::S_EntSolidO(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
@@ -309,8 +370,10 @@ void TJGdata::S_EntSolidO(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t
   if (solid == nullptr) return;
   WriteLayer(*this, solid->att, a1, a2);
   WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
+  const int32_t flags_at = t_MemN;
   S_Attr(solid->att.Attr);
   S_SolidO(solid->cx, solid->cy, solid->cr, solid->he, solid->ka, solid->sa, solid->da, solid->ri);
+  DropUnusedFlags(*this, flags_at);
 }
 
 void TJGdata::S_EntSolidG(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
@@ -318,8 +381,10 @@ void TJGdata::S_EntSolidG(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t
   if (solid == nullptr) return;
   WriteLayer(*this, solid->att, a1, a2);
   WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
+  const int32_t flags_at = t_MemN;
   S_Attr(solid->att.Attr);
   S_SolidG(solid->cx, solid->cy, solid->cr, solid->he, solid->ka, solid->sa, solid->da, solid->ri);
+  DropUnusedFlags(*this, flags_at);
 }
 
 // ---- Everything ---------------------------------------------------------------------
@@ -327,6 +392,7 @@ void TJGdata::S_EntSolidG(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t
 void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                        int32_t a7, int32_t a8) {
   const Overrides overrides{a1, a2, a3, a4, a5, a6, a7, a8};
+  ReserveCommandLines(t_Mem, t_MemN, EntN);
   if (Zusun) SendMem(u"bz");
   for (int32_t p = 0; p < EntN; ++p) {
     if (EscapePollDue(p) && EscapePressed()) {
@@ -348,6 +414,7 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
 void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                         int32_t a7, int32_t a8) {
   const Overrides overrides{a1, a2, a3, a4, a5, a6, a7, a8};
+  ReserveCommandLines(t_Mem, t_MemN, EntN);
   if (Zusun) SendMem(u"bz");
   int32_t cn = 0;
   bool stopped = false;

@@ -281,6 +281,15 @@ TEST(ReemitTest, BlocksUnknownKindsAndStaleEntriesWriteNothing) {
   EXPECT_EQ(single.t_MemN, 0);
 }
 
+// An entity that its command rejects keeps its attribute lines (they change only the
+// host's state), but its flag lines go: they would qualify the next entity instead.
+TEST(ReemitTest, RejectedEntityLeavesNoFlagsForTheNextOne) {
+  TJGdata jg;
+  Load(jg, {u"z1", u"z3", u"lc5", u"ci 0 0 0", u"lc6", u"1 2 3 4"});
+  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
+  EXPECT_EQ(Output(jg), Lines({u"lg0", u"ly0", u"lc5", u"lt1", u"lc6", u"1 2 3 4"}));
+}
+
 TEST(ReemitTest, NoEntitiesWritesOnlyTheFrame) {
   for (const bool polylines : {false, true}) {
     TJGdata jg;
