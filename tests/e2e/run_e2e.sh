@@ -35,6 +35,13 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # A Japanese Windows: code page 932 for the host's files, Japanese message boxes.
 export LC_ALL=ja_JP.UTF-8
+# An x86 exe needs Wine's 32-bit loader, which a kernel without 32-bit execution (and
+# without an emulator for it) cannot start: skip rather than fail there.
+exe_format=$(LC_ALL=C "$objdump" -f "$exe")
+if [[ "$exe_format" == *"file format pei-i386"* ]] && ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  echo "skipped: this machine cannot execute 32-bit programs"
+  exit 77
+fi
 "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
 loader=$("$root/scripts/wine-loader.sh")
 
@@ -98,7 +105,8 @@ wait-exit
 EOF
   local driver_pid=$! out=$dir/out.txt
   for _ in $(seq $((timeout_ms / 100))); do
-    [ -f "$dir/ready" ] || [ -n "$(grep '^error' "$out" 2>/dev/null)" ] && break
+    [ -f "$dir/ready" ] && break
+    kill -0 "$driver_pid" 2>/dev/null || break
     sleep 0.1
   done
   if [ -f "$dir/ready" ]; then
@@ -302,7 +310,7 @@ EOF
 # --- Case: the exe imports system DLLs only --------------------------------------
 case_imports() {
   local imports unexpected
-  imports=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
+  imports=$(LC_ALL=C "$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
   unexpected=$(echo "$imports" | tr ' ' '\n' | grep -v -x -E '|kernel32.dll|user32.dll|gdi32.dll|comctl32.dll|imm32.dll|msvcrt.dll')
   [ -z "$unexpected" ] && pass "only system DLLs are imported ($imports)" ||
     fail "unexpected imports: $unexpected"
