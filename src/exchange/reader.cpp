@@ -130,6 +130,9 @@ void ForEachDecodedLine(std::string_view bytes, TextEncoding encoding,
     const size_t nul = text.find(u'\0');
     ForEachLine(std::u16string_view(text).substr(0, nul), visit);
     if (nul != std::u16string::npos) return;
+    // The last piece ends at the last byte, which an odd UTF-16 byte count leaves
+    // outside every whole unit: stop here rather than start on it again.
+    if (end == units.size()) return;
     start = end;
   }
 }
