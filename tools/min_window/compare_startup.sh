@@ -26,16 +26,16 @@ measure() {
   rm -rf "$dir"; mkdir -p "$dir"
   cp "$exe" "$dir/"
   cp "$root/samples/JWC_TEMP.TXT" "$dir/"
-  printf 'timeout 120000\nlaunch %s\nwait-window %s\ntime shown\n%s\ntime ok\nclick name:Button1\nwait-exit\ntime exit\n' \
+  printf 'timeout 120000\nlaunch %s\nwait-window %s\ntime shown\n%s\ntime ok\nclick name:Button1\nwait-gone\ntime gone\nwait-exit\ntime exit\n' \
     "$dir/$(basename "$exe")" "$title" "$extra" >"$dir/script"
   "$loader" "$build/tools/win_driver/win_driver.exe" "$dir/script" 2>/dev/null |
-    awk '/^time shown/{s=$3} /^time ok/{o=$3} /^time exit/{e=$3} END{printf "%.1f %.1f\n", s, e-o}'
+    awk '/^time shown/{s=$3} /^time ok/{o=$3} /^time gone/{g=$3} /^time exit/{e=$3} END{printf "%.1f %.1f %.1f\n", s, e-o, g-o}'
 }
 
 median() { sort -n | awk '{a[NR]=$1} END{print a[int((NR+1)/2)]}'; }
 
 measure warmup "$build/src/win/r803.exe" 'r803－線長寸法線Ｂ' 'select name:ComboBox3 0' >/dev/null
-declare -A shown exit_after_ok
+declare -A shown exit_after_ok gone_after_ok
 for name in min_window r803; do
   if [ $name = min_window ]; then
     exe=$build/tools/min_window/min_window.exe; title=min_window; extra='echo'
@@ -46,11 +46,12 @@ for name in min_window r803; do
   for _ in $(seq "$runs"); do measure "$name" "$exe" "$title" "$extra" >>"$work/$name.times"; done
   shown[$name]=$(cut -d' ' -f1 "$work/$name.times" | median)
   exit_after_ok[$name]=$(cut -d' ' -f2 "$work/$name.times" | median)
+  gone_after_ok[$name]=$(cut -d' ' -f3 "$work/$name.times" | median)
 done
-printf '%-12s %18s %18s %12s\n' program "start->shown ms" "OK->exit ms" "exe bytes"
-printf '%-12s %18s %18s %12s\n' min_window "${shown[min_window]}" "${exit_after_ok[min_window]}" \
-  "$(stat -c %s "$build/tools/min_window/min_window.exe")"
-printf '%-12s %18s %18s %12s\n' r803 "${shown[r803]}" "${exit_after_ok[r803]}" \
-  "$(stat -c %s "$build/src/win/r803.exe")"
+printf '%-12s %16s %20s %16s %12s\n' program "start->shown ms" "OK->window gone ms" "OK->exit ms" "exe bytes"
+printf '%-12s %16s %20s %16s %12s\n' min_window "${shown[min_window]}" "${gone_after_ok[min_window]}" \
+  "${exit_after_ok[min_window]}" "$(stat -c %s "$build/tools/min_window/min_window.exe")"
+printf '%-12s %16s %20s %16s %12s\n' r803 "${shown[r803]}" "${gone_after_ok[r803]}" \
+  "${exit_after_ok[r803]}" "$(stat -c %s "$build/src/win/r803.exe")"
 awk -v a="${shown[r803]}" -v b="${shown[min_window]}" -v c="${exit_after_ok[r803]}" \
   -v d="${exit_after_ok[min_window]}" 'BEGIN{printf "ratio r803/min_window: shown %.2f, OK->exit %.2f\n", a/b, c/d}'

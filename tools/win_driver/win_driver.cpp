@@ -197,6 +197,9 @@ class Driver {
       PrintRect(FindControl(rest));
     } else if (command == "rects") {
       for (HWND control : Descendants(Form())) PrintRect(control);
+    } else if (command == "wait-gone") {
+      HWND form = form_;
+      if (!Poll(timeout_ms_, [form] { return !IsWindow(form); })) Fail("the window stays open");
     } else if (command == "wait-exit") {
       WaitExit();
     } else if (command == "signal") {

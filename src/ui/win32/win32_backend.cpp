@@ -127,6 +127,12 @@ class Win32Form : public Form {
   int32_t IdFor(const std::u16string& name);
   void Register(Win32Control& control, int32_t id) { by_id_[id] = &control; }
   void SetDefaultButton(int32_t id) { default_button_id_ = id; }
+  // The field height that gives a drop-down list the wanted closed height (0: unknown).
+  int32_t ComboFieldHeight(int32_t wanted) const {
+    auto found = combo_field_heights_.find(wanted);
+    return found == combo_field_heights_.end() ? 0 : found->second;
+  }
+  void SetComboFieldHeight(int32_t wanted, int32_t field) { combo_field_heights_[wanted] = field; }
   void SetCancelButton(int32_t id) { cancel_button_id_ = id; }
 
   // Message handling shared by the form and its panels.
@@ -157,6 +163,7 @@ class Win32Form : public Form {
   std::vector<std::unique_ptr<Win32Control>> controls_;
   std::map<int32_t, Win32Control*> by_id_;
   std::vector<Control*> tab_order_;
+  std::map<int32_t, int32_t> combo_field_heights_;
   int32_t next_free_id_ = kFirstFreeId;
   int32_t default_button_id_ = 0;
   int32_t cancel_button_id_ = 0;
@@ -363,13 +370,22 @@ class Win32ComboBox : public ComboBox, public Win32Control {
   // The closed box's height follows its item height; set it so the box is exactly as
   // high as asked.
   void FitClosedHeight(int32_t wanted) {
+    // Every list of the form has the same font, so the field height found for the
+    // first one fits the others at once.
+    if (const int32_t known = form_.ComboFieldHeight(wanted); known > 0) {
+      SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), known);
+      if (ChildRect(hwnd_).height == wanted) return;
+    }
     // Systems differ in whether the height they report includes the field's border,
     // so correct by the measured difference until the box has the wanted height.
     auto request =
         static_cast<int32_t>(SendMessageW(hwnd_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
     for (int attempt = 0; attempt < 4; ++attempt) {
       const int32_t actual = ChildRect(hwnd_).height;
-      if (actual == wanted) return;
+      if (actual == wanted) {
+        form_.SetComboFieldHeight(wanted, request);
+        return;
+      }
       request += wanted - actual;
       if (request <= 0) return;
       SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), request);
