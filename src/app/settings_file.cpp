@@ -3,6 +3,7 @@
 // them, six values of the last run that no reader takes back.
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "app/form1.h"
@@ -33,6 +34,14 @@ void ApplyRadioIndex(ui::RadioGroup& group, const std::u16string& text) {
 void ApplyFlag(ui::CheckBox& box, const std::u16string& text) {
   box.SetChecked(false);
   if (TextToIntOrZero(text) != 0) box.SetChecked(true);
+}
+
+// An edit text as one line of the file: a line break (pasted into the field) would
+// split it and shift every later option, and a NUL would end the text on reading.
+std::u16string AsOneLine(const ui::Edit* edit) {
+  std::u16string text = edit->Text();
+  std::erase_if(text, [](char16_t c) { return c == u'\r' || c == u'\n' || c == u'\0'; });
+  return text;
 }
 
 }  // namespace
@@ -95,15 +104,15 @@ void TForm1::SaveDatFile() {
       IntToText(ComboBox3->ItemIndex()),
       IntToText(ComboBox4->ItemIndex()),
       IntToText(ComboBox5->ItemIndex()),
-      Edit1->Text(),
-      Edit2->Text(),
-      Edit3->Text(),
-      Edit4->Text(),
-      Edit5->Text(),
-      Edit6->Text(),
-      Edit7->Text(),
-      Edit8->Text(),
-      Edit9->Text(),
+      AsOneLine(Edit1),
+      AsOneLine(Edit2),
+      AsOneLine(Edit3),
+      AsOneLine(Edit4),
+      AsOneLine(Edit5),
+      AsOneLine(Edit6),
+      AsOneLine(Edit7),
+      AsOneLine(Edit8),
+      AsOneLine(Edit9),
       IntToText(RadioGroup1->ItemIndex()),
       IntToText(RadioGroup2->ItemIndex()),
       BoolToDigitText(CheckBox1->Checked()),
