@@ -181,8 +181,25 @@ void BM_CommandsAndFile(benchmark::State& state, Run run, Encoding encoding) {
   ReportRates(state, jg, static_cast<int64_t>(fs::file_size(out)));
 }
 
+// The file alone, from the buffer of one S_EntAll: how the time of a whole run divides.
+void BM_FileOnly(benchmark::State& state, Encoding encoding) {
+  TJGdata& jg = Loaded();
+  jg.MojiCode = encoding == Encoding::Utf8;
+  jg.StopJwwGaibu();
+  jg.S_Init();
+  Reemit(jg, Run::All);
+  const fs::path out = BenchFolder() / "reply.txt";
+  const std::u16string out_text = PathText(out);
+  for (auto _ : state) {
+    if (!jg.SaveTempFile(out_text)) state.SkipWithError("reply not written");
+  }
+  ReportRates(state, jg, static_cast<int64_t>(fs::file_size(out)));
+}
+
 BENCHMARK_CAPTURE(BM_Commands, S_EntAll, Run::All)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Commands, S_EntAllp, Run::AllWithPolylines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FileOnly, Utf8, Encoding::Utf8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FileOnly, ShiftJis, Encoding::ShiftJis)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CommandsAndFile, S_EntAll_Utf8, Run::All, Encoding::Utf8)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CommandsAndFile, S_EntAllp_Utf8, Run::AllWithPolylines, Encoding::Utf8)
