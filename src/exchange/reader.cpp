@@ -122,17 +122,15 @@ void ForEachDecodedLine(std::string_view bytes, TextEncoding encoding,
   const CodeUnits units(bytes, encoding);
   const size_t unit_bytes = units.unit_bytes();
   std::u16string text;
-  size_t start = 0;
-  while (start * unit_bytes < bytes.size()) {
-    const size_t end = PieceEnd(units, start);
-    const size_t end_byte = end == units.size() ? bytes.size() : end * unit_bytes;
-    DecodePiece(bytes.substr(start * unit_bytes, end_byte - start * unit_bytes), encoding, text);
+  size_t start = 0;  // in bytes
+  while (start < bytes.size()) {
+    const size_t end_unit = PieceEnd(units, start / unit_bytes);
+    // The last piece takes every byte left, an odd one of UTF-16 included.
+    const size_t end = end_unit == units.size() ? bytes.size() : end_unit * unit_bytes;
+    DecodePiece(bytes.substr(start, end - start), encoding, text);
     const size_t nul = text.find(u'\0');
     ForEachLine(std::u16string_view(text).substr(0, nul), visit);
     if (nul != std::u16string::npos) return;
-    // The last piece ends at the last byte, which an odd UTF-16 byte count leaves
-    // outside every whole unit: stop here rather than start on it again.
-    if (end == units.size()) return;
     start = end;
   }
 }

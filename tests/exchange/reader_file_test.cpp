@@ -101,6 +101,19 @@ TEST(ExchangeReaderFile, LineBreaksOfEveryKindAndNulEndsTheText) {
   EXPECT_EQ(d.EntLine[4].x1, 5);
 }
 
+// A UTF-16 file cut off in the middle of a code unit is read to its end.
+TEST(ExchangeReaderFile, Utf16WithAnOddByteCountIsReadToTheEnd) {
+  for (const bool little_endian : {true, false}) {
+    TempFolder folder;
+    WriteBytes(folder.Path("a.txt"), Utf16Bytes(u"1 2 3 4\r\n5 6 7 8", little_endian) + "\x41");
+    TJGdata d;
+    EXPECT_TRUE(d.OpenTempFile(folder.File("a.txt")));
+    ASSERT_EQ(d.EntLineN, 2);
+    EXPECT_EQ(d.EntLine[0].y2, 4);
+    EXPECT_EQ(d.EntLine[1].x1, 5);
+  }
+}
+
 TEST(ExchangeReaderFile, MissingOrEmptyFilesLeaveTheDefaults) {
   TempFolder folder;
   WriteBytes(folder.Path("empty.txt"), "");
