@@ -198,6 +198,16 @@ const BadInput kBadInputs[] = {
        EXPECT_EQ(jg.LGrpScale[1], 100);
      },
      Outcome::Unbuildable},
+    {"CoordinatesNearTheDoubleLimit",
+     [] {
+       return HostPreamble() + kAttributes + "hp2 0 -1e308\r\nhp3 1.7e308 -1e308\r\n" +
+              "-1.7e308 0 1.7e308 0\r\n";
+     },
+     [](const TJGdata& jg) {
+       ASSERT_EQ(jg.EntLineN, 1);
+       EXPECT_EQ(jg.EntLine[0].x2, 1.7e308);
+     },
+     Outcome::Unbuildable},
     {"NumbersBeyondTheIntegerRange",
      [] {
        return HostPreamble() +
