@@ -10,6 +10,7 @@
 
 #include "common/float_error.h"
 #include "common/number_format.h"
+#include "common/number_text_append.h"
 
 namespace {
 
@@ -293,14 +294,23 @@ bool AppendNonFinite(std::u16string& out, double value) {
   return false;
 }
 
+// Writes the general-format text of any value (non-finite ones included) and returns
+// its length.
+std::size_t WriteGeneralText(char16_t* out, double value, int precision, char16_t separator) {
+  const auto copy = [out](std::u16string_view text) {
+    std::copy(text.begin(), text.end(), out);
+    return text.size();
+  };
+  if (std::isnan(value)) return copy(u"NAN");
+  if (std::isinf(value)) return copy(value < 0 ? u"-INF" : u"INF");
+  if (value == 0) return copy(u"0");
+  return WriteGeneral(out, SignificantDigits(std::fabs(value), precision), value < 0, separator,
+                      precision);
+}
+
 std::u16string GeneralText(double value, int precision, char16_t separator) {
-  std::u16string out;
-  if (AppendNonFinite(out, value)) return out;
-  if (value == 0) return u"0";
   char16_t buffer[kGeneralTextCapacity];
-  const std::size_t length = WriteGeneral(buffer, SignificantDigits(std::fabs(value), precision),
-                                          value < 0, separator, precision);
-  return std::u16string(buffer, length);
+  return std::u16string(buffer, WriteGeneralText(buffer, value, precision, separator));
 }
 
 // ---------------------------------------------------------------------------
@@ -496,6 +506,37 @@ long double ReadLongDecimal(std::u16string_view text, const DecimalText& d) {
   return value;
 }
 
+// "[-|+]digits[.digits]" with 1 to 19 digits in all: the digits as a 64-bit integer
+// divided by the power of ten of the decimals, in extended precision, then rounded to
+// a double. False (value untouched) for any other text.
+bool ReadPlainDecimal(std::u16string_view text, double& value) {
+  const char16_t* p = text.data();
+  const char16_t* const end = p + text.size();
+  bool negative = false;
+  if (p != end && (*p == u'-' || *p == u'+')) negative = *p++ == u'-';
+  uint64_t digits = 0;
+  int count = 0;
+  int decimals = 0;
+  bool seen_point = false;
+  for (; p != end; ++p) {
+    const char16_t c = *p;
+    if (c >= u'0' && c <= u'9') {
+      if (++count > kExactMantissaDigits) return false;
+      digits = digits * 10 + static_cast<uint64_t>(c - u'0');
+      decimals += seen_point ? 1 : 0;
+    } else if (c == u'.' && !seen_point) {
+      seen_point = true;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  const long double whole = static_cast<long double>(digits);
+  const long double magnitude = decimals == 0 ? whole : whole / kPow10Extended[decimals];
+  value = static_cast<double>(negative ? -magnitude : magnitude);
+  return true;
+}
+
 }  // namespace
 
 std::u16string BoolToDigitText(bool flag) { return flag ? u"1" : u"0"; }
@@ -563,6 +604,11 @@ std::u16string IntToText(int32_t value) {
 // five decimals or fewer in our trials). Longer digit strings and larger
 // powers, which the extended format cannot hold exactly, read as the nearest double.
 double TextToFloatOrZero(std::u16string_view text) {
+  // Plain decimals of up to 19 digits, the bulk of every exchange file, are read
+  // without the general scan. Trailing zeros make no difference: the digits and the
+  // power of ten are both exact in the extended format, and the product or quotient is
+  // rounded once from the same real value.
+  if (double value = 0; ReadPlainDecimal(text, value)) return value;
   const DecimalText d = ScanDecimal(text);
   if (!d.valid) return 0;
   long double magnitude = 0;
@@ -583,6 +629,16 @@ std::u16string FloatToText(double value) {
 }
 
 std::u16string FloatToFileText(double value) { return GeneralText(value, 15, u'.'); }
+
+std::size_t WriteFloatFileText(char16_t* out, double value) {
+  static_assert(kFloatTextCapacity >= kGeneralTextCapacity);
+  return WriteGeneralText(out, value, 15, u'.');
+}
+
+void AppendFloatFileText(std::u16string& out, double value) {
+  char16_t buffer[kGeneralTextCapacity];
+  out.append(buffer, WriteGeneralText(buffer, value, 15, u'.'));
+}
 
 std::u16string FormatFixedDecimals(int32_t decimals, double value) {
   return FormatDecimals(decimals, value, false);

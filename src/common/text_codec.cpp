@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/utf8_encode.h"
 #include "platform/platform.h"
 
 namespace {
@@ -41,22 +42,23 @@ Utf8Lead LeadOf(uint8_t b) {
   return {0, 0, 0};  // a continuation byte or a byte that never starts a sequence
 }
 
-void AppendUtf8(std::string& out, uint32_t code_point) {
+char* WriteUtf8CodePoint(char* out, uint32_t code_point) {
   if (code_point < 0x80) {
-    out.push_back(static_cast<char>(code_point));
+    *out++ = static_cast<char>(code_point);
   } else if (code_point < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (code_point >> 6)));
-    out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+    *out++ = static_cast<char>(0xC0 | (code_point >> 6));
+    *out++ = static_cast<char>(0x80 | (code_point & 0x3F));
   } else if (code_point < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (code_point >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+    *out++ = static_cast<char>(0xE0 | (code_point >> 12));
+    *out++ = static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (code_point & 0x3F));
   } else {
-    out.push_back(static_cast<char>(0xF0 | (code_point >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((code_point >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+    *out++ = static_cast<char>(0xF0 | (code_point >> 18));
+    *out++ = static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (code_point & 0x3F));
   }
+  return out;
 }
 
 std::u16string Utf16BytesToText(std::string_view bytes, bool big_endian) {
@@ -132,22 +134,35 @@ std::u16string Utf8ToUtf16(std::string_view bytes) {
   return out;
 }
 
-std::string Utf16ToUtf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size() * 3);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      AppendUtf8(out, 0x10000 + ((static_cast<uint32_t>(c) - 0xD800) << 10) +
-                          (static_cast<uint32_t>(text[i + 1]) - 0xDC00));
+char* WriteUtf8(std::u16string_view text, char* out) {
+  const std::size_t size = text.size();
+  const char16_t* in = text.data();
+  std::size_t i = 0;
+  while (i < size) {
+    // Runs of ASCII, the bulk of every exchange and settings file, are copied as bytes.
+    if (in[i] < 0x80) {
+      *out++ = static_cast<char>(in[i++]);
+      continue;
+    }
+    const char16_t c = in[i];
+    uint32_t code_point = c;
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < size && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
+      code_point = 0x10000 + ((static_cast<uint32_t>(c) - 0xD800) << 10) +
+                   (static_cast<uint32_t>(in[i + 1]) - 0xDC00);
       ++i;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
-      AppendUtf8(out, kReplacement);  // a lone surrogate has no UTF-8 form
-    } else {
-      AppendUtf8(out, c);
+      code_point = kReplacement;  // a lone surrogate has no UTF-8 form
     }
+    ++i;
+    out = WriteUtf8CodePoint(out, code_point);
   }
+  return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.resize(text.size() * kMaxUtf8BytesPerUnit);
+  out.resize(static_cast<std::size_t>(WriteUtf8(text, out.data()) - out.data()));
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,9 +22,10 @@
 
 namespace {
 
-// The file is decoded in pieces of about this many bytes, each ending at a line break,
-// so the whole file is never held as bytes and as UTF-16 text at the same time.
-constexpr size_t kDecodePieceBytes = size_t{1} << 20;
+// The file is read and decoded in pieces of about this many bytes, each ending at a
+// line break, so its bytes are never all held at once, let alone beside their UTF-16
+// text.
+constexpr size_t kReadPieceBytes = size_t{1} << 20;
 
 constexpr size_t kMaxFields = 400;
 
@@ -47,17 +49,53 @@ bool Contains(std::u16string_view text, std::u16string_view part) {
   return text.find(part) != std::u16string_view::npos;
 }
 
-// Where the next piece ends (a unit index): just after the first line break at or
-// beyond the wanted size (a CR LF pair is never split), or at the end of the text.
-size_t PieceEnd(const CodeUnits& units, size_t start) {
-  const size_t size = units.size();
-  for (size_t pos = start + kDecodePieceBytes / units.unit_bytes(); pos < size; ++pos) {
-    const uint32_t c = units[pos];
-    if (c == 0x0A) return pos + 1;
-    if (c == 0x0D) return pos + 1 < size && units[pos + 1] == 0x0A ? pos + 2 : pos + 1;
+// Collects the bytes of a file as they are read and hands on pieces that end just
+// after a line break, so every line lies whole in one piece; a CR LF pair is never
+// split. A line longer than a piece is collected until it ends.
+class LinePieces {
+ public:
+  explicit LinePieces(TextEncoding encoding) : encoding_(encoding) {}
+
+  // False when emit asked to stop.
+  template <typename Emit>
+  bool Add(std::string_view bytes, Emit&& emit) {
+    pending_.append(bytes);
+    const size_t cut = CutPoint();
+    if (cut == 0) return true;
+    const bool go_on = emit(std::string_view(pending_).substr(0, cut));
+    pending_.erase(0, cut);
+    searched_units_ = 0;
+    return go_on;
   }
-  return size;
-}
+
+  // Hands on what is left after the last line break (an odd byte of UTF-16 included).
+  template <typename Emit>
+  bool Finish(Emit&& emit) {
+    return pending_.empty() || emit(std::string_view(pending_));
+  }
+
+ private:
+  // Just after the last LF, or else after the last CR that is not the final unit (its
+  // LF may still come); 0 when there is none. Units searched before are skipped.
+  size_t CutPoint() {
+    const CodeUnits units(pending_, encoding_);
+    const size_t size = units.size();
+    const size_t floor = searched_units_;
+    for (size_t pos = size; pos > floor; --pos) {
+      if (units[pos - 1] == 0x0A) return pos * units.unit_bytes();
+    }
+    for (size_t pos = size - (size > 0 ? 1 : 0); pos > floor; --pos) {
+      if (units[pos - 1] == 0x0D) return pos * units.unit_bytes();
+    }
+    // Everything but a final CR is known to hold no break.
+    searched_units_ = size > 0 ? size - 1 : 0;
+    return 0;
+  }
+
+  TextEncoding encoding_;
+  std::string pending_;
+  size_t searched_units_ = 0;
+};
 
 size_t ByteOrderMarkSize(TextEncoding encoding) {
   switch (encoding) {
@@ -115,24 +153,30 @@ void DecodePiece(std::string_view piece, TextEncoding encoding, std::u16string& 
   }
 }
 
-// Decodes the text (without its byte-order mark) piece by piece and calls visit for
-// every line, in order; a NUL character ends the text.
-void ForEachDecodedLine(std::string_view bytes, TextEncoding encoding,
-                        const std::function<void(std::u16string_view)>& visit) {
-  const CodeUnits units(bytes, encoding);
-  const size_t unit_bytes = units.unit_bytes();
-  std::u16string text;
-  size_t start = 0;  // in bytes
-  while (start < bytes.size()) {
-    const size_t end_unit = PieceEnd(units, start / unit_bytes);
-    // The last piece takes every byte left, an odd one of UTF-16 included.
-    const size_t end = end_unit == units.size() ? bytes.size() : end_unit * unit_bytes;
-    DecodePiece(bytes.substr(start, end - start), encoding, text);
-    const size_t nul = text.find(u'\0');
-    ForEachLine(std::u16string_view(text).substr(0, nul), visit);
-    if (nul != std::u16string::npos) return;
-    start = end;
+// Reads the file in pieces that each end at a line break (see LinePieces), without
+// the byte-order mark, which sets the encoding before the first piece is handed on.
+// consume returns false to stop. False when the file cannot be read.
+bool ForEachLinePiece(const std::u16string& path, TextEncoding& encoding,
+                      const std::function<bool(std::string_view)>& consume) {
+  std::optional<LinePieces> pieces;
+  bool stopped = false;
+  const bool read = platform::ReadFileInPieces(path, kReadPieceBytes, [&](std::string_view bytes) {
+    if (!pieces) {
+      // Only the last piece is shorter than a full one, so a mark is never split.
+      encoding = DecodeByByteOrderMark(bytes.substr(0, 3)).encoding;
+      bytes.remove_prefix(std::min(bytes.size(), ByteOrderMarkSize(encoding)));
+      pieces.emplace(encoding);
+    }
+    stopped = !pieces->Add(bytes, consume);
+    return !stopped;
+  });
+  if (!read) return false;
+  if (!pieces) {
+    encoding = TextEncoding::Ansi;  // an empty file
+    return true;
   }
+  if (!stopped) pieces->Finish(consume);
+  return true;
 }
 
 int32_t TextKindCode(std::u16string_view keyword) {
@@ -664,13 +708,23 @@ void TJGdata::ReadTempLine(std::u16string_view line) {
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
   if (fn.empty() || !FileExistsSafe(fn)) return false;
-  const std::optional<std::string> bytes = platform::ReadAllBytes(fn);
-  if (!bytes) return false;
-  std::string_view data = *bytes;
-  const TextEncoding encoding = DecodeByByteOrderMark(data.substr(0, 3)).encoding;
-  data.remove_prefix(std::min(data.size(), ByteOrderMarkSize(encoding)));
+  // A first pass counts the records, so the entity arrays get their room once; the
+  // second reads them.
+  TextEncoding encoding = TextEncoding::Ansi;
+  RecordEstimator estimator;
+  const bool counted = ForEachLinePiece(fn, encoding, [&](std::string_view piece) {
+    return estimator.Add(CodeUnits(piece, encoding));
+  });
+  if (!counted) return false;
   MojiCode = encoding == TextEncoding::Utf8;
-  ReserveForRecords(*this, EstimateRecords(CodeUnits(data, encoding)));
-  ForEachDecodedLine(data, encoding, [this](std::u16string_view line) { ReadTempLine(line); });
-  return true;
+  ReserveForRecords(*this, estimator.Result());
+  std::u16string text;
+  return ForEachLinePiece(fn, encoding, [&](std::string_view piece) {
+    DecodePiece(piece, encoding, text);
+    // A NUL character ends the text.
+    const size_t nul = text.find(u'\0');
+    ForEachLine(std::u16string_view(text).substr(0, nul),
+                [this](std::u16string_view line) { ReadTempLine(line); });
+    return nul == std::u16string::npos;
+  });
 }

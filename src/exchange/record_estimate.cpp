@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "exchange/jg_data.h"
+#include "platform/platform.h"
 
 namespace {
 
 bool IsSeparator(uint32_t c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(uint32_t c) { return c == '\n' || c == '\r' || c == 0; }
 
-class Counter {
+}  // namespace
+
+class RecordEstimator::Counter {
  public:
   // Counts a line by its first word: every kind the line could make is counted.
   void Count(std::string_view key, bool whole_key) {
@@ -71,11 +74,14 @@ class Counter {
   int64_t dimension_blocks_ = 0;
 };
 
+namespace {
+
+using Counter = RecordEstimator::Counter;
+
 // Reads the first word of every line: after leading separators, up to a separator, a
-// quote, an equals sign or the end of the line.
+// quote, an equals sign or the end of the line. False when a NUL ended the text.
 template <typename UnitAt, typename SkipToLineEnd>
-RecordEstimate Scan(size_t size, UnitAt unit_at, SkipToLineEnd skip_to_line_end) {
-  Counter counter;
+bool Scan(Counter& counter, size_t size, UnitAt unit_at, SkipToLineEnd skip_to_line_end) {
   size_t i = 0;
   while (i < size) {
     while (i < size && IsSeparator(unit_at(i))) ++i;
@@ -94,28 +100,29 @@ RecordEstimate Scan(size_t size, UnitAt unit_at, SkipToLineEnd skip_to_line_end)
     }
     counter.Count(std::string_view(key, length), whole_key);
     i = skip_to_line_end(i);
-    if (i < size && unit_at(i) == 0) break;  // a NUL ends the text
+    if (i < size && unit_at(i) == 0) return false;  // a NUL ends the text
     ++i;
   }
-  return counter.Result();
+  return true;
 }
 
 template <typename Record>
 void Reserve(std::vector<Record>& array, int32_t count, int64_t more) {
   if (more <= 0) return;
   const int64_t wanted = (static_cast<int64_t>(count) + more + 999) / 1000 * 1000;
-  if (wanted > static_cast<int64_t>(array.capacity())) array.reserve(static_cast<size_t>(wanted));
+  if (wanted <= static_cast<int64_t>(array.capacity())) return;
+  array.reserve(static_cast<size_t>(wanted));
+  // The room is filled record by record as the file is read.
+  platform::PreferLargePages(array.data(), array.capacity() * sizeof(Record));
 }
 
-}  // namespace
-
-RecordEstimate EstimateRecords(const CodeUnits& text) {
+bool ScanUnits(Counter& counter, const CodeUnits& text) {
   if (text.unit_bytes() == 1) {
     const std::string_view bytes = text.bytes();
     const char* data = bytes.data();
     const size_t size = bytes.size();
     return Scan(
-        size, [data](size_t i) -> uint32_t { return static_cast<uint8_t>(data[i]); },
+        counter, size, [data](size_t i) -> uint32_t { return static_cast<uint8_t>(data[i]); },
         [data, size](size_t i) {
           // The next LF, unless a CR or NUL comes first.
           const void* lf = std::memchr(data + i, '\n', size - i);
@@ -128,12 +135,30 @@ RecordEstimate EstimateRecords(const CodeUnits& text) {
   }
   const size_t size = text.size();
   return Scan(
-      size, [&text](size_t i) { return text[i]; },
+      counter, size, [&text](size_t i) { return text[i]; },
       [&text, size](size_t i) {
         while (i < size && !IsLineEnd(text[i])) ++i;
         return i;
       });
 }
+
+}  // namespace
+
+RecordEstimate EstimateRecords(const CodeUnits& text) {
+  Counter counter;
+  ScanUnits(counter, text);
+  return counter.Result();
+}
+
+RecordEstimator::RecordEstimator() : counter_(std::make_unique<Counter>()) {}
+RecordEstimator::~RecordEstimator() = default;
+
+bool RecordEstimator::Add(const CodeUnits& piece) {
+  if (!ended_ && !ScanUnits(*counter_, piece)) ended_ = true;
+  return !ended_;
+}
+
+RecordEstimate RecordEstimator::Result() const { return counter_->Result(); }
 
 void ReserveForRecords(TJGdata& d, const RecordEstimate& e) {
   try {

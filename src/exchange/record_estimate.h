@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "exchange/code_units.h"
 
@@ -18,6 +19,26 @@ struct RecordEstimate {
 };
 
 RecordEstimate EstimateRecords(const CodeUnits& text);
+
+// The same count over a text handed on in pieces, each ending just after a line break
+// (the last one anywhere).
+class RecordEstimator {
+ public:
+  RecordEstimator();
+  ~RecordEstimator();
+  RecordEstimator(const RecordEstimator&) = delete;
+  RecordEstimator& operator=(const RecordEstimator&) = delete;
+
+  // False once a NUL has ended the text; later pieces are then not looked at.
+  bool Add(const CodeUnits& piece);
+  RecordEstimate Result() const;
+
+  class Counter;  // the tally, defined with the scan
+
+ private:
+  std::unique_ptr<Counter> counter_;
+  bool ended_ = false;
+};
 
 // Reserves room for the estimated records on top of those already held, in whole blocks
 // of the arrays' growth rule. Gives up quietly when the room cannot be had.

@@ -1,46 +1,78 @@
 // The command buffer and the writer of the exchange file.
 
+#include <algorithm>
+#include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "common/file_helpers.h"
 #include "common/text_codec.h"
+#include "common/utf8_encode.h"
 #include "exchange/jg_data.h"
 #include "platform/platform.h"
 
 namespace {
 
-// Lines are encoded in pieces of about this many code units, so the whole buffer is
-// never held a second time as one UTF-16 text.
-constexpr size_t kEncodePieceUnits = size_t{1} << 18;
+// The encoded file: UTF-8 in a buffer allocated once for the longest possible encoding
+// and never initialised (the part that is not written is never touched); the ANSI
+// code page, whose longest form the program cannot know, in a growing string.
+struct EncodedFile {
+  std::unique_ptr<char[]> utf8;
+  size_t utf8_size = 0;
+  std::string ansi;
+  std::string_view view() const {
+    return utf8 ? std::string_view(utf8.get(), utf8_size) : std::string_view(ansi);
+  }
+};
 
-void AppendEncoded(std::string& bytes, std::u16string_view piece, bool utf8) {
-  bytes.append(utf8 ? Utf16ToUtf8(piece) : platform::Utf16ToAnsi(piece));
-}
-
-// The file's bytes: every line followed by CR LF, in UTF-8 with its byte-order mark or
-// in the ANSI code page without one.
-std::string EncodeLines(const std::vector<std::u16string>& lines, size_t count, bool utf8) {
-  // Room for the longest encoding (three bytes per code unit in UTF-8, two in a
-  // double-byte code page), so the bytes are never copied as they grow; the part that
-  // is not written is never touched.
+size_t TotalUnitsWithBreaks(const std::vector<std::u16string>& lines, size_t count) {
   size_t units = 0;
   for (size_t i = 0; i < count; ++i) units += lines[i].size() + 2;
-  std::string bytes;
-  bytes.reserve(3 + units * (utf8 ? 3 : 2));
-  if (utf8) bytes = "\xEF\xBB\xBF";
+  return units;
+}
+
+// UTF-8 with its byte-order mark, every line encoded straight into the buffer.
+EncodedFile EncodeUtf8Lines(const std::vector<std::u16string>& lines, size_t count) {
+  EncodedFile file;
+  file.utf8.reset(new char[3 + TotalUnitsWithBreaks(lines, count) * kMaxUtf8BytesPerUnit]);
+  char* out = std::copy_n("\xEF\xBB\xBF", 3, file.utf8.get());
+  for (size_t i = 0; i < count; ++i) {
+    out = WriteUtf8(lines[i], out);
+    *out++ = '\r';
+    *out++ = '\n';
+  }
+  file.utf8_size = static_cast<size_t>(out - file.utf8.get());
+  return file;
+}
+
+// Lines are converted to the ANSI code page in pieces of about this many code units,
+// so the whole buffer is never held a second time as one UTF-16 text.
+constexpr size_t kEncodePieceUnits = size_t{1} << 18;
+
+// The ANSI code page without a byte-order mark. Room for a double-byte code page is
+// reserved, so the bytes are normally never copied as they grow.
+EncodedFile EncodeAnsiLines(const std::vector<std::u16string>& lines, size_t count) {
+  EncodedFile file;
+  file.ansi.reserve(TotalUnitsWithBreaks(lines, count) * 2);
   std::u16string piece;
   piece.reserve(kEncodePieceUnits + 2);
   for (size_t i = 0; i < count; ++i) {
     piece += lines[i];
     piece += u"\r\n";
     if (piece.size() >= kEncodePieceUnits) {
-      AppendEncoded(bytes, piece, utf8);
+      file.ansi += platform::Utf16ToAnsi(piece);
       piece.clear();
     }
   }
-  if (!piece.empty()) AppendEncoded(bytes, piece, utf8);
-  return bytes;
+  if (!piece.empty()) file.ansi += platform::Utf16ToAnsi(piece);
+  return file;
+}
+
+// The file's bytes: every line followed by CR LF, in UTF-8 with its byte-order mark or
+// in the ANSI code page without one.
+EncodedFile EncodeLines(const std::vector<std::u16string>& lines, size_t count, bool utf8) {
+  return utf8 ? EncodeUtf8Lines(lines, count) : EncodeAnsiLines(lines, count);
 }
 
 }  // namespace
@@ -71,9 +103,9 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
   const bool empty = t_MemN <= 0;
   bool written = false;
   try {
-    const std::string bytes = EncodeLines(empty ? kRunCheckOnly : t_Mem,
-                                          empty ? 1 : static_cast<size_t>(t_MemN), MojiCode);
-    written = platform::WriteFileAtomically(fn, bytes);
+    const EncodedFile file = EncodeLines(empty ? kRunCheckOnly : t_Mem,
+                                         empty ? 1 : static_cast<size_t>(t_MemN), MojiCode);
+    written = platform::WriteFileAtomically(fn, file.view());
   } catch (const std::bad_alloc&) {
     written = false;
   }

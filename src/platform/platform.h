@@ -3,6 +3,8 @@
 // targets: src/platform/posix (Linux, for tests and tools) and src/platform/win32.
 // Paths are UTF-16, as everywhere else in the core.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,18 @@ bool RemoveFile(const std::u16string& path) noexcept;
 
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadAllBytes(const std::u16string& path);
+
+// Reads the file from start to end in pieces of piece_size bytes (the last one may be
+// shorter; an empty file gives none) and hands each to consume, which returns false to
+// stop early. Only one piece is held at a time. False when the file cannot be opened
+// or read (pieces before the failure may have been handed on); true otherwise.
+bool ReadFileInPieces(const std::u16string& path, size_t piece_size,
+                      const std::function<bool(std::string_view piece)>& consume);
+
+// A hint that a large block of memory that is about to be filled may be mapped with
+// large pages, which saves most of the page faults of first touching it. Does nothing
+// where the system offers no such hint; never fails.
+void PreferLargePages(void* data, size_t bytes) noexcept;
 
 // Writes the bytes to a temporary file in the target's folder, flushes it and then
 // replaces the target in one step. On failure the temporary file is removed and the

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -52,6 +53,40 @@ TEST_F(PlatformFiles, WriteReadDeleteRoundTrip) {
   EXPECT_FALSE(platform::FileExists(path));
   EXPECT_FALSE(platform::RemoveFile(path));
   EXPECT_FALSE(platform::ReadAllBytes(path).has_value());
+}
+
+TEST_F(PlatformFiles, ReadInPiecesGivesFullPiecesInOrder) {
+  const std::u16string path = Path(u"pieces.txt");
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) bytes += static_cast<char>(i * 7);
+  ASSERT_TRUE(platform::WriteFileAtomically(path, bytes));
+  struct Case {
+    size_t piece_size;
+    size_t stop_after;  // pieces handed on before consume says stop
+  };
+  for (const Case c :
+       {Case{1, 2000}, Case{7, 2000}, Case{1000, 2000}, Case{4096, 2000}, Case{100, 3}}) {
+    std::string joined;
+    size_t pieces = 0;
+    bool only_last_short = true;
+    const bool read = platform::ReadFileInPieces(path, c.piece_size, [&](std::string_view piece) {
+      if (!joined.empty() && joined.size() % c.piece_size != 0) only_last_short = false;
+      joined += piece;
+      return ++pieces < c.stop_after;
+    });
+    EXPECT_TRUE(read) << c.piece_size;
+    EXPECT_TRUE(only_last_short) << c.piece_size;
+    const size_t expected = std::min(bytes.size(), c.piece_size * c.stop_after);
+    EXPECT_EQ(joined, bytes.substr(0, expected)) << c.piece_size;
+  }
+  // An empty file gives no piece; a missing one fails.
+  ASSERT_TRUE(platform::WriteFileAtomically(path, ""));
+  EXPECT_TRUE(platform::ReadFileInPieces(path, 16, [](std::string_view) {
+    ADD_FAILURE() << "piece of an empty file";
+    return true;
+  }));
+  EXPECT_FALSE(platform::ReadFileInPieces(folder_ + u"missing.txt", 16,
+                                          [](std::string_view) { return true; }));
 }
 
 TEST_F(PlatformFiles, FailedWriteLeavesNothingBehind) {

@@ -4,12 +4,16 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <limits.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/platform.h"
@@ -164,6 +168,50 @@ std::optional<std::string> ReadAllBytes(const std::u16string& path) {
   }
   close(fd);
   return data;
+}
+
+bool ReadFileInPieces(const std::u16string& path, size_t piece_size,
+                      const std::function<bool(std::string_view piece)>& consume) {
+  const int fd = open(PathToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const size_t capacity = std::max<size_t>(piece_size, 1);
+  std::unique_ptr<char[]> buffer(new char[capacity]);
+  bool ok = true;
+  bool at_end = false;
+  while (ok && !at_end) {
+    // Fill the whole piece, so that only the last one is short.
+    size_t filled = 0;
+    while (filled < capacity) {
+      const ssize_t n = read(fd, buffer.get() + filled, capacity - filled);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        ok = false;
+        break;
+      }
+      if (n == 0) {
+        at_end = true;
+        break;
+      }
+      filled += static_cast<size_t>(n);
+    }
+    if (ok && filled > 0 && !consume(std::string_view(buffer.get(), filled))) break;
+  }
+  close(fd);
+  return ok;
+}
+
+void PreferLargePages(void* data, size_t bytes) noexcept {
+#ifdef MADV_HUGEPAGE
+  // madvise wants a page-aligned start; only whole large pages inside the block can be
+  // used anyway.
+  constexpr uintptr_t kLargePage = uintptr_t{1} << 21;
+  const uintptr_t first = (reinterpret_cast<uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
+  const uintptr_t last = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kLargePage - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
 }
 
 bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {

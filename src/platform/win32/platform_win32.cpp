@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,42 @@ std::optional<std::string> ReadAllBytes(const std::u16string& path) {
   CloseHandle(h);
   return data;
 }
+
+bool ReadFileInPieces(const std::u16string& path, size_t piece_size,
+                      const std::function<bool(std::string_view piece)>& consume) {
+  const HANDLE h = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  // ReadFile takes at most a DWORD of bytes at a time.
+  const size_t capacity = std::clamp<size_t>(piece_size, 1, size_t{1} << 30);
+  std::unique_ptr<char[]> buffer(new char[capacity]);
+  bool ok = true;
+  bool at_end = false;
+  while (ok && !at_end) {
+    // Fill the whole piece, so that only the last one is short.
+    size_t filled = 0;
+    while (filled < capacity) {
+      DWORD got = 0;
+      if (!ReadFile(h, buffer.get() + filled, static_cast<DWORD>(capacity - filled), &got,
+                    nullptr)) {
+        ok = false;
+        break;
+      }
+      if (got == 0) {
+        at_end = true;
+        break;
+      }
+      filled += got;
+    }
+    if (ok && filled > 0 && !consume(std::string_view(buffer.get(), filled))) break;
+  }
+  CloseHandle(h);
+  return ok;
+}
+
+// Large pages on Windows need a privilege and their own allocation; the hint is not
+// offered there.
+void PreferLargePages(void*, size_t) noexcept {}
 
 bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};

@@ -1,0 +1,14 @@
+#pragma once
+// UTF-8 encoding straight into a caller's buffer, for writers that put many lines into
+// one byte buffer without a temporary string per line. The same encoding as
+// Utf16ToUtf8: a lone surrogate becomes U+FFFD.
+
+#include <cstddef>
+#include <string_view>
+
+// The most bytes one code unit can take in UTF-8 (a surrogate pair takes four for two).
+inline constexpr std::size_t kMaxUtf8BytesPerUnit = 3;
+
+// Writes the UTF-8 form of the text at out, which has room for at least
+// kMaxUtf8BytesPerUnit bytes per code unit, and returns the end of what was written.
+char* WriteUtf8(std::u16string_view text, char* out);

@@ -1,0 +1,121 @@
+// The shortcuts of the number texts against the general code they stand in for: plain
+// decimals read without the general scan, and numbers appended or written in place
+// instead of through a returned string.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "common/number_text.h"
+#include "common/number_text_append.h"
+
+namespace {
+
+std::u16string Widen(const std::string& ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
+
+uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
+
+// A leading space or an exponent sends a text through the general scan; both forms
+// must read as exactly the same double (sign of zero included) as the plain text.
+void ExpectSameAsGeneralScan(const std::string& plain, const std::string& with_exponent) {
+  const double fast = TextToFloatOrZero(Widen(plain));
+  EXPECT_EQ(Bits(fast), Bits(TextToFloatOrZero(Widen(" " + plain)))) << plain;
+  if (!with_exponent.empty()) {
+    EXPECT_EQ(Bits(fast), Bits(TextToFloatOrZero(Widen(with_exponent))))
+        << plain << " vs " << with_exponent;
+  }
+}
+
+TEST(PlainDecimalReading, EdgeCasesMatchTheGeneralScan) {
+  struct Case {
+    const char* plain;
+    const char* with_exponent;
+  };
+  const Case cases[] = {
+      {"0", "0e0"},
+      {"-0", "-0e5"},
+      {"-0.000", "-0e-3"},
+      {".5", "5e-1"},
+      {"5.", "5e0"},
+      {"+1.5", "+15e-1"},
+      {"1.50", "15e-1"},
+      {"0.1", "1e-1"},
+      {"-2.675", "-2675e-3"},
+      {"9999999999999999999", "9999999999999999999e0"},
+      {"0.9999999999999999999", "9999999999999999999e-19"},
+      {"1234567890.123456789", "1234567890123456789e-9"},
+      {"18446744073709551615", ""},  // 20 digits: the general scan reads it
+      {"4503599627370497.5", "45035996273704975e-1"},
+      {"0.0000000000000000001", "1e-19"},
+      {"-", ""},
+      {".", ""},
+      {"", ""},
+      {"1.2.3", ""},
+      {"1,5", ""},
+      {"--1", ""},
+      {"1 ", ""},
+  };
+  for (const Case& c : cases) ExpectSameAsGeneralScan(c.plain, c.with_exponent);
+}
+
+// Random decimals of 1 to 19 digits with the point anywhere: double rounding through
+// the extended format must come out the same on both paths.
+TEST(PlainDecimalReading, RandomDecimalsMatchTheGeneralScan) {
+  std::mt19937_64 random(20261216);
+  for (int trial = 0; trial < 200000; ++trial) {
+    const int count = 1 + static_cast<int>(random() % 19);
+    std::string digits;
+    for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + random() % 10);
+    const int decimals = static_cast<int>(random() % static_cast<uint64_t>(count + 1));
+    std::string plain = digits;
+    if (decimals > 0) plain.insert(plain.size() - static_cast<size_t>(decimals), ".");
+    const char* sign = random() % 3 == 0 ? "-" : "";
+    ExpectSameAsGeneralScan(sign + plain, sign + digits + "e-" + std::to_string(decimals));
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+// Values of every magnitude and the special ones: appending and writing in place give
+// the text FloatToFileText returns.
+TEST(FloatFileTextInPlace, MatchesTheReturnedText) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1.0,
+                                -2.5,
+                                0.1,
+                                1e15,
+                                1e16,
+                                123456789012345.6,
+                                1e-4,
+                                0.001,
+                                std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::max(),
+                                -std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    const double value = std::bit_cast<double>(random());
+    if (std::isfinite(value)) values.push_back(value);
+    values.push_back(static_cast<double>(static_cast<int64_t>(random() % 2000000000) - 1000000000) /
+                     1000.0);
+  }
+  for (const double value : values) {
+    const std::u16string expected = FloatToFileText(value);
+    std::u16string appended = u"x";
+    AppendFloatFileText(appended, value);
+    EXPECT_EQ(appended, u"x" + expected);
+    char16_t buffer[kFloatTextCapacity];
+    EXPECT_EQ(std::u16string(buffer, WriteFloatFileText(buffer, value)), expected);
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+}  // namespace
