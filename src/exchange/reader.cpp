@@ -134,14 +134,67 @@ void DecodeUtf8Piece(std::string_view piece, std::u16string& text) {
   text.resize(length);
 }
 
+bool IsAsciiBytes(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char b) { return static_cast<uint8_t>(b) < 0x80; });
+}
+
+// The ANSI code page. A byte below 0x80 that starts a character is the same ASCII
+// character in every ANSI code page, and an LF byte always starts one (no code page
+// uses it inside a character), so the stretches up to each LF that hold only ASCII are
+// widened directly; the others are converted together in one call and the result is
+// split at its LFs. Should the conversion not give one LF per stretch, the whole piece
+// is converted as one text.
+void DecodeAnsiPiece(std::string_view piece, std::u16string& text, std::string& batch) {
+  batch.clear();
+  size_t batched_breaks = 0;
+  for (size_t start = 0; start < piece.size();) {
+    const size_t lf = piece.find('\n', start);
+    const size_t end = lf == std::string_view::npos ? piece.size() : lf + 1;
+    const std::string_view stretch = piece.substr(start, end - start);
+    if (!IsAsciiBytes(stretch)) {
+      batch.append(stretch);
+      if (lf != std::string_view::npos) ++batched_breaks;
+    }
+    start = end;
+  }
+  if (batch.empty()) {
+    text.assign(piece.begin(), piece.end());  // widens each byte
+    return;
+  }
+  const std::u16string converted = platform::AnsiToUtf16(batch);
+  if (static_cast<size_t>(std::count(converted.begin(), converted.end(), u'\n')) !=
+      batched_breaks) {
+    text = platform::AnsiToUtf16(piece);
+    return;
+  }
+  text.clear();
+  size_t taken = 0;  // of the converted text
+  for (size_t start = 0; start < piece.size();) {
+    const size_t lf = piece.find('\n', start);
+    const size_t end = lf == std::string_view::npos ? piece.size() : lf + 1;
+    const std::string_view stretch = piece.substr(start, end - start);
+    if (IsAsciiBytes(stretch)) {
+      text.append(stretch.begin(), stretch.end());
+    } else {
+      const size_t next = converted.find(u'\n', taken);
+      const size_t stop = next == std::u16string::npos ? converted.size() : next + 1;
+      text.append(converted, taken, stop - taken);
+      taken = stop;
+    }
+    start = end;
+  }
+}
+
 // Decodes one piece into text, whose storage is reused from piece to piece.
-void DecodePiece(std::string_view piece, TextEncoding encoding, std::u16string& text) {
+void DecodePiece(std::string_view piece, TextEncoding encoding, std::u16string& text,
+                 std::string& batch) {
   switch (encoding) {
     case TextEncoding::Utf8:
       DecodeUtf8Piece(piece, text);
       return;
     case TextEncoding::Ansi:
-      text = platform::AnsiToUtf16(piece);
+      DecodeAnsiPiece(piece, text, batch);
       return;
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {
@@ -719,8 +772,9 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = encoding == TextEncoding::Utf8;
   ReserveForRecords(*this, estimator.Result());
   std::u16string text;
+  std::string batch;
   return ForEachLinePiece(fn, encoding, [&](std::string_view piece) {
-    DecodePiece(piece, encoding, text);
+    DecodePiece(piece, encoding, text, batch);
     // A NUL character ends the text.
     const size_t nul = text.find(u'\0');
     ForEachLine(std::u16string_view(text).substr(0, nul),

@@ -35,7 +35,9 @@ size_t TotalUnitsWithBreaks(const std::vector<std::u16string>& lines, size_t cou
 // UTF-8 with its byte-order mark, every line encoded straight into the buffer.
 EncodedFile EncodeUtf8Lines(const std::vector<std::u16string>& lines, size_t count) {
   EncodedFile file;
-  file.utf8.reset(new char[3 + TotalUnitsWithBreaks(lines, count) * kMaxUtf8BytesPerUnit]);
+  const size_t capacity = 3 + TotalUnitsWithBreaks(lines, count) * kMaxUtf8BytesPerUnit;
+  file.utf8.reset(new char[capacity]);
+  platform::PreferLargePages(file.utf8.get(), capacity);
   char* out = std::copy_n("\xEF\xBB\xBF", 3, file.utf8.get());
   for (size_t i = 0; i < count; ++i) {
     out = WriteUtf8(lines[i], out);
@@ -50,22 +52,72 @@ EncodedFile EncodeUtf8Lines(const std::vector<std::u16string>& lines, size_t cou
 // so the whole buffer is never held a second time as one UTF-16 text.
 constexpr size_t kEncodePieceUnits = size_t{1} << 18;
 
-// The ANSI code page without a byte-order mark. Room for a double-byte code page is
-// reserved, so the bytes are normally never copied as they grow.
+bool IsAscii(std::u16string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char16_t c) { return c < 0x80; });
+}
+
+// Lines [first, last) in the ANSI code page, each followed by CR LF. ASCII is the same
+// in every ANSI code page, so ASCII lines are narrowed directly; the others are
+// converted together in one call and the result is split at its LFs. Should the
+// conversion not give one LF per line, the whole group is converted as one text.
+void AppendAnsiGroup(const std::vector<std::u16string>& lines, size_t first, size_t last,
+                     std::u16string& batch, std::string& out) {
+  batch.clear();
+  size_t batched = 0;
+  for (size_t i = first; i < last; ++i) {
+    if (IsAscii(lines[i])) continue;
+    batch += lines[i];
+    batch += u"\r\n";
+    ++batched;
+  }
+  const std::string converted = batched > 0 ? platform::Utf16ToAnsi(batch) : std::string();
+  if (static_cast<size_t>(std::count(converted.begin(), converted.end(), '\n')) != batched) {
+    batch.clear();
+    for (size_t i = first; i < last; ++i) {
+      batch += lines[i];
+      batch += u"\r\n";
+    }
+    out += platform::Utf16ToAnsi(batch);
+    return;
+  }
+  size_t taken = 0;  // of the converted text
+  for (size_t i = first; i < last; ++i) {
+    const std::u16string& line = lines[i];
+    if (IsAscii(line)) {
+      const size_t start = out.size();
+      out.resize(start + line.size() + 2);
+      char* p = std::transform(line.begin(), line.end(), out.data() + start,
+                               [](char16_t c) { return static_cast<char>(c); });
+      p[0] = '\r';
+      p[1] = '\n';
+    } else {
+      const size_t end = converted.find('\n', taken) + 1;
+      out.append(converted, taken, end - taken);
+      taken = end;
+    }
+  }
+}
+
+// The ANSI code page without a byte-order mark, in groups of lines of about
+// kEncodePieceUnits code units, so the whole buffer is never held a second time as one
+// UTF-16 text. Room for a double-byte code page is reserved, so the bytes are normally
+// never copied as they grow.
 EncodedFile EncodeAnsiLines(const std::vector<std::u16string>& lines, size_t count) {
   EncodedFile file;
   file.ansi.reserve(TotalUnitsWithBreaks(lines, count) * 2);
-  std::u16string piece;
-  piece.reserve(kEncodePieceUnits + 2);
+  std::u16string batch;
+  batch.reserve(kEncodePieceUnits + 2);
+  size_t first = 0;
+  size_t units = 0;
   for (size_t i = 0; i < count; ++i) {
-    piece += lines[i];
-    piece += u"\r\n";
-    if (piece.size() >= kEncodePieceUnits) {
-      file.ansi += platform::Utf16ToAnsi(piece);
-      piece.clear();
+    units += lines[i].size() + 2;
+    if (units >= kEncodePieceUnits) {
+      AppendAnsiGroup(lines, first, i + 1, batch, file.ansi);
+      first = i + 1;
+      units = 0;
     }
   }
-  if (!piece.empty()) file.ansi += platform::Utf16ToAnsi(piece);
+  if (first < count) AppendAnsiGroup(lines, first, count, batch, file.ansi);
   return file;
 }
 
@@ -96,7 +148,17 @@ void TJGdata::S_Init() {
   w_SlCol = 0;
 }
 
-void TJGdata::SendMem(std::u16string s) { AppendGrowing(t_Mem, t_MemN) = std::move(s); }
+void TJGdata::SendMem(std::u16string s) {
+  if (static_cast<size_t>(t_MemN) + 1000 > t_Mem.capacity()) {
+    // Grow by doubling, as the vector would, and let the new room, which is filled line
+    // by line, be mapped with large pages.
+    t_Mem.reserve(std::max<size_t>(t_Mem.capacity() * 2, 4096));
+    const size_t filled = t_Mem.size();
+    platform::PreferLargePages(t_Mem.data() + filled,
+                               (t_Mem.capacity() - filled) * sizeof(std::u16string));
+  }
+  AppendGrowing(t_Mem, t_MemN) = std::move(s);
+}
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
   static const std::vector<std::u16string> kRunCheckOnly = {u"hq"};
