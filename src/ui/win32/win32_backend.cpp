@@ -12,6 +12,7 @@
 // clang-format on
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <stdexcept>
@@ -79,8 +80,10 @@ class Win32Control : public virtual Control {
   virtual HBRUSH StaticBrush(HDC /*dc*/) const { return nullptr; }
 
  protected:
+  // The control's window, drawn with `font` (null: the system's font until the control
+  // sets one itself).
   HWND CreateChild(const wchar_t* window_class, const std::u16string& text, DWORD style,
-                   DWORD ex_style, const Rect& bounds, int32_t id);
+                   DWORD ex_style, const Rect& bounds, int32_t id, HFONT font);
 
   Win32Form& form_;
   ControlArgs args_;
@@ -121,6 +124,11 @@ class Win32Form : public Form {
   HINSTANCE Instance() const { return instance_; }
   HFONT FormFont() const { return form_font_; }
   HFONT FontFor(const FontSpec& spec);
+  // The size DrawText gives `text` in `font` with `format` (DT_CALCRECT is added), and
+  // the line height of `font`; both measured on a memory DC compatible with the
+  // screen, which needs no window and so no round trip to the window system.
+  SIZE TextExtent(HFONT font, const std::u16string& text, UINT format);
+  int32_t LineHeight(HFONT font);
   HBRUSH BackgroundBrush() const { return background_brush_; }
   COLORREF BackgroundColor() const { return ToColorRef(args_.background); }
   HWND ParentWindow(Panel* panel) const;
@@ -134,6 +142,9 @@ class Win32Form : public Form {
   }
   void SetComboFieldHeight(int32_t wanted, int32_t field) { combo_field_heights_[wanted] = field; }
   void SetCancelButton(int32_t id) { cancel_button_id_ = id; }
+  // Children are made at the bottom of their parent's Z order; the form keeps that
+  // order so that it can restack them with few moves.
+  void NoteChild(HWND parent, HWND child) { children_in_order_[parent].push_back(child); }
 
   // Message handling shared by the form and its panels.
   bool HandleChildMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
@@ -147,6 +158,7 @@ class Win32Form : public Form {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   RECT NormalPosition() const;
   void ClickRoleButton(int32_t id);
+  static void Restack(std::vector<HWND>& current, const std::vector<HWND>& wanted);
 
   template <class T, class Args>
   T& Add(const Args& args);
@@ -159,11 +171,13 @@ class Win32Form : public Form {
   HBRUSH background_brush_ = nullptr;
   HICON big_icon_ = nullptr;
   HICON small_icon_ = nullptr;
+  HDC measure_dc_ = nullptr;
   std::map<std::pair<std::u16string, std::pair<int32_t, int>>, HFONT> fonts_;
   std::vector<std::unique_ptr<Win32Control>> controls_;
   std::map<int32_t, Win32Control*> by_id_;
   std::vector<Control*> tab_order_;
   std::map<int32_t, int32_t> combo_field_heights_;
+  std::map<HWND, std::vector<HWND>> children_in_order_;
   int32_t next_free_id_ = kFirstFreeId;
   int32_t default_button_id_ = 0;
   int32_t cancel_button_id_ = 0;
@@ -173,13 +187,14 @@ class Win32Form : public Form {
 };
 
 HWND Win32Control::CreateChild(const wchar_t* window_class, const std::u16string& text, DWORD style,
-                               DWORD ex_style, const Rect& bounds, int32_t id) {
+                               DWORD ex_style, const Rect& bounds, int32_t id, HFONT font) {
   HWND hwnd = CreateWindowExW(
       ex_style, window_class, Wide(text), WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
       bounds.width, bounds.height, form_.ParentWindow(args_.parent),
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), form_.Instance(), nullptr);
   if (hwnd == nullptr) throw std::runtime_error("CreateWindowExW failed");
-  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(form_.FormFont()), FALSE);
+  form_.NoteChild(form_.ParentWindow(args_.parent), hwnd);
+  if (font != nullptr) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   form_.Register(*this, id);
   return hwnd;
 }
@@ -226,6 +241,7 @@ HWND CreateContainer(Container& container, HWND parent, const Rect& bounds, int3
                       bounds.width, bounds.height, parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, &container);
   if (hwnd == nullptr) throw std::runtime_error("CreateWindowExW failed");
+  container.form->NoteChild(parent, hwnd);
   return hwnd;
 }
 
@@ -257,20 +273,30 @@ class Win32Label : public Label, public Win32Control {
  public:
   Win32Label(Win32Form& form, const LabelArgs& args)
       : Win32Control(form, args.control),
-        auto_size_(args.control.bounds.width == 0 || args.control.bounds.height == 0) {
+        auto_size_(args.control.bounds.width == 0 || args.control.bounds.height == 0),
+        font_(args.font ? form.FontFor(*args.font) : form.FormFont()) {
     const DWORD align = args.align == TextAlign::Center ? SS_CENTER : SS_LEFT;
-    hwnd_ = CreateChild(L"STATIC", args.caption, align | SS_NOTIFY, 0, args.control.bounds,
-                        form.IdFor(args.control.name));
-    if (args.font) {
-      SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form.FontFor(*args.font)), FALSE);
+    // An auto-sized label is created at its caption's size rather than resized after.
+    Rect bounds = args.control.bounds;
+    if (auto_size_) {
+      const SIZE size = CaptionSize(args.caption);
+      bounds.width = size.cx;
+      bounds.height = size.cy;
     }
-    if (auto_size_) FitToCaption();
+    hwnd_ = CreateChild(L"STATIC", args.caption, align | SS_NOTIFY, 0, bounds,
+                        form.IdFor(args.control.name), font_);
   }
 
   std::u16string Caption() const override { return WindowText(hwnd_); }
   void SetCaption(const std::u16string& caption) override {
     SetWindowTextW(hwnd_, Wide(caption));
-    if (auto_size_) FitToCaption();
+    if (!auto_size_) return;
+    const SIZE size = CaptionSize(caption);
+    RECT rect{};
+    GetWindowRect(hwnd_, &rect);
+    if (rect.right - rect.left == size.cx && rect.bottom - rect.top == size.cy) return;
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   void Repaint() override {
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -278,22 +304,15 @@ class Win32Label : public Label, public Win32Control {
   }
 
  private:
-  // Width and height of the caption in the label's font, as an auto-sized label has.
-  void FitToCaption() {
-    HDC dc = GetDC(hwnd_);
-    auto* font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
-    HGDIOBJ old = SelectObject(dc, font);
-    std::u16string caption = WindowText(hwnd_);
+  // Width and height of the caption in the label's font, as an auto-sized label has
+  // (an empty caption keeps the height of one line).
+  SIZE CaptionSize(std::u16string caption) const {
     if (caption.empty()) caption.push_back(u' ');
-    RECT rect{0, 0, 0, 0};
-    DrawTextW(dc, Wide(caption), -1, &rect, DT_CALCRECT | DT_LEFT | DT_SINGLELINE);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd_, dc);
-    SetWindowPos(hwnd_, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return form_.TextExtent(font_, caption, DT_LEFT | DT_SINGLELINE);
   }
 
   bool auto_size_;
+  HFONT font_;
 };
 
 void DisableIme(HWND hwnd) { ImmAssociateContext(hwnd, nullptr); }
@@ -304,8 +323,9 @@ void DisableIme(HWND hwnd) { ImmAssociateContext(hwnd, nullptr); }
 class Win32Edit : public Edit, public Win32Control {
  public:
   Win32Edit(Win32Form& form, const EditArgs& args) : Win32Control(form, args.control) {
-    hwnd_ = CreateChild(L"EDIT", args.text, WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL,
-                        WS_EX_CLIENTEDGE, args.control.bounds, form.IdFor(args.control.name));
+    hwnd_ =
+        CreateChild(L"EDIT", args.text, WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                    args.control.bounds, form.IdFor(args.control.name), form.FormFont());
     SendMessageW(hwnd_, EM_SETLIMITTEXT, static_cast<WPARAM>(args.max_length), 0);
     if (args.ime_disabled) DisableIme(hwnd_);
   }
@@ -328,7 +348,7 @@ class Win32ComboBox : public ComboBox, public Win32Control {
     Rect bounds = args.control.bounds;
     bounds.height += kDropDownHeight;  // the window height includes the open list
     hwnd_ = CreateChild(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
-                        bounds, form.IdFor(args.control.name));
+                        bounds, form.IdFor(args.control.name), form.FormFont());
     FitClosedHeight(args.control.bounds.height);
     SetItems(args.items);
     SetItemIndex(args.item_index);
@@ -349,10 +369,15 @@ class Win32ComboBox : public ComboBox, public Win32Control {
     return items;
   }
   void SetItems(const std::vector<std::u16string>& items) override {
+    // Without redrawing, the list lays itself out once at the end rather than after
+    // every item.
+    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
     for (const auto& item : items) {
       SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
     }
+    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+    if (IsWindowVisible(hwnd_)) InvalidateRect(hwnd_, nullptr, TRUE);
   }
   int32_t ItemIndex() const override {
     return static_cast<int32_t>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0));
@@ -367,21 +392,28 @@ class Win32ComboBox : public ComboBox, public Win32Control {
  private:
   static constexpr int32_t kDropDownHeight = 240;
 
+  int32_t WindowHeight() const {
+    RECT rect{};
+    GetWindowRect(hwnd_, &rect);
+    return rect.bottom - rect.top;
+  }
+
   // The closed box's height follows its item height; set it so the box is exactly as
   // high as asked.
   void FitClosedHeight(int32_t wanted) {
+    if (WindowHeight() == wanted) return;
     // Every list of the form has the same font, so the field height found for the
     // first one fits the others at once.
     if (const int32_t known = form_.ComboFieldHeight(wanted); known > 0) {
       SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), known);
-      if (ChildRect(hwnd_).height == wanted) return;
+      if (WindowHeight() == wanted) return;
     }
     // Systems differ in whether the height they report includes the field's border,
     // so correct by the measured difference until the box has the wanted height.
     auto request =
         static_cast<int32_t>(SendMessageW(hwnd_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
     for (int attempt = 0; attempt < 4; ++attempt) {
-      const int32_t actual = ChildRect(hwnd_).height;
+      const int32_t actual = WindowHeight();
       if (actual == wanted) {
         form_.SetComboFieldHeight(wanted, request);
         return;
@@ -414,7 +446,7 @@ class Win32RadioGroup : public RadioGroup, public Win32Control {
     const int32_t count = static_cast<int32_t>(args.items.size());
     const int32_t columns = args.columns > 0 ? args.columns : 1;
     const int32_t per_column = count > 0 ? (count + columns - 1) / columns : 1;
-    const int32_t text_height = FontHeight();
+    const int32_t text_height = form.LineHeight(form.FormFont());
     // The buttons share the space below the caption, as a classic radio group lays
     // them out: columns of equal width, rows of equal height.
     const int32_t usable = box.height - text_height - 5;
@@ -474,15 +506,6 @@ class Win32RadioGroup : public RadioGroup, public Win32Control {
     return GetParent(parent) != nullptr && parent_container != nullptr ? parent_container->color
                                                                        : fallback;
   }
-  int32_t FontHeight() const {
-    HDC dc = GetDC(hwnd_);
-    HGDIOBJ old = SelectObject(dc, form_.FormFont());
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd_, dc);
-    return metrics.tmHeight;
-  }
   // Tab enters the group at its checked button (the first when none is checked).
   void MoveTabStop() {
     HWND target = FocusWindow();
@@ -504,7 +527,7 @@ class Win32CheckBox : public CheckBox, public Win32Control {
  public:
   Win32CheckBox(Win32Form& form, const CheckBoxArgs& args) : Win32Control(form, args.control) {
     hwnd_ = CreateChild(L"BUTTON", args.caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0,
-                        args.control.bounds, form.IdFor(args.control.name));
+                        args.control.bounds, form.IdFor(args.control.name), form.FormFont());
     SetChecked(args.checked);
   }
   bool Checked() const override { return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
@@ -542,7 +565,7 @@ class Win32Memo : public Memo, public Win32Control {
     // The text goes in after the font: an edit lays out its lines again whenever the
     // font changes, and laying out the help text twice is a noticeable part of start-up.
     hwnd_ = CreateChild(L"EDIT", u"", style, WS_EX_CLIENTEDGE, args.control.bounds,
-                        form.IdFor(args.control.name));
+                        form.IdFor(args.control.name), form.FormFont());
     SetWindowTextW(hwnd_, Wide(text));
     if (!args.want_return) SetWindowSubclass(hwnd_, MemoSubclassProc, 1, 0);
     if (args.background) {
@@ -589,7 +612,7 @@ class Win32Button : public Button, public Win32Control {
     const int32_t id = form.IdFor(args.control.name);
     const DWORD kind = args.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     hwnd_ = CreateChild(L"BUTTON", args.caption, kind | WS_TABSTOP | WS_GROUP, 0,
-                        args.control.bounds, id);
+                        args.control.bounds, id, form.FormFont());
     if (args.is_default) form.SetDefaultButton(id);
     if (args.is_cancel) form.SetCancelButton(id);
   }
@@ -665,6 +688,7 @@ Win32Form::~Win32Form() {
   if (background_brush_ != nullptr) DeleteObject(background_brush_);
   if (big_icon_ != nullptr) DestroyIcon(big_icon_);
   if (small_icon_ != nullptr) DestroyIcon(small_icon_);
+  if (measure_dc_ != nullptr) DeleteDC(measure_dc_);
 }
 
 int32_t Win32Form::ClientWidth() const {
@@ -730,36 +754,73 @@ void Win32Form::Close() {
 void Win32Form::SetTabOrder(const std::vector<Control*>& order) {
   tab_order_ = order;
   // The dialog manager tabs through the children of each window in Z order, from the
-  // top; panels are entered in their own Z order. Stack everything accordingly.
-  std::map<HWND, HWND> last_in_parent;
-  auto place = [&last_in_parent](HWND hwnd) {
-    HWND parent = GetParent(hwnd);
-    auto found = last_in_parent.find(parent);
-    HWND after = found == last_in_parent.end() ? HWND_TOP : found->second;
-    SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    last_in_parent[parent] = hwnd;
-  };
+  // top; panels are entered in their own Z order. In each window, the panels that hold
+  // controls of the tab order come first, then those controls in tab order, then the
+  // other children in the order they were made.
+  std::map<HWND, std::vector<HWND>> wanted;
   std::vector<HWND> panels_in_order;
   for (Control* control : order) {
     auto* win32_control = dynamic_cast<Win32Control*>(control);
     if (win32_control == nullptr) continue;
-    place(win32_control->Handle());
-    // Walk up to the form, so that panels come in the order of their first control.
+    wanted[GetParent(win32_control->Handle())].push_back(win32_control->Handle());
     for (HWND parent = GetParent(win32_control->Handle()); parent != nullptr && parent != hwnd_;
          parent = GetParent(parent)) {
-      bool seen = false;
-      for (HWND panel : panels_in_order) seen = seen || panel == parent;
-      if (!seen) panels_in_order.insert(panels_in_order.begin(), parent);
+      if (std::find(panels_in_order.begin(), panels_in_order.end(), parent) ==
+          panels_in_order.end()) {
+        panels_in_order.insert(panels_in_order.begin(), parent);
+      }
     }
   }
-  std::map<HWND, HWND> panel_last;
-  for (HWND panel : panels_in_order) {
-    HWND parent = GetParent(panel);
-    auto found = panel_last.find(parent);
-    HWND after = found == panel_last.end() ? HWND_TOP : found->second;
-    SetWindowPos(panel, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    panel_last[parent] = panel;
+  for (auto panel = panels_in_order.rbegin(); panel != panels_in_order.rend(); ++panel) {
+    std::vector<HWND>& siblings = wanted[GetParent(*panel)];
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), *panel), siblings.end());
+    siblings.insert(siblings.begin(), *panel);
   }
+  for (auto& [parent, stack] : wanted) {
+    for (HWND child : children_in_order_[parent]) {
+      if (std::find(stack.begin(), stack.end(), child) == stack.end()) stack.push_back(child);
+    }
+    Restack(children_in_order_[parent], stack);
+  }
+}
+
+// Moving a window in the Z order is a round trip to the window system (and a drop-down
+// list moves its list window too), so only the windows outside the longest run that is
+// already in the wanted order are moved, each right below its predecessor.
+void Win32Form::Restack(std::vector<HWND>& current, const std::vector<HWND>& wanted) {
+  // The place of each wanted window in the current order; a window of unknown place
+  // is always moved.
+  std::vector<size_t> position;
+  for (HWND hwnd : wanted) {
+    const auto found = std::find(current.begin(), current.end(), hwnd);
+    position.push_back(found == current.end() ? SIZE_MAX
+                                              : static_cast<size_t>(found - current.begin()));
+  }
+  // Longest increasing run of places, by patience sorting.
+  std::vector<size_t> tails;  // indexes into `wanted`
+  std::vector<size_t> previous(wanted.size(), SIZE_MAX);
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (position[i] == SIZE_MAX) continue;
+    auto slot = std::lower_bound(
+        tails.begin(), tails.end(), position[i],
+        [&position](size_t index, size_t value) { return position[index] < value; });
+    if (slot != tails.begin()) previous[i] = *(slot - 1);
+    if (slot == tails.end()) {
+      tails.push_back(i);
+    } else {
+      *slot = i;
+    }
+  }
+  std::vector<bool> stays(wanted.size(), false);
+  for (size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = previous[i]) {
+    stays[i] = true;
+  }
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (stays[i]) continue;
+    HWND after = i == 0 ? HWND_TOP : wanted[i - 1];
+    SetWindowPos(wanted[i], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  current = wanted;
 }
 
 HFONT Win32Form::FontFor(const FontSpec& spec) {
@@ -770,6 +831,24 @@ HFONT Win32Form::FontFor(const FontSpec& spec) {
   HFONT font = MakeFont(spec);
   fonts_[key] = font;
   return font;
+}
+
+SIZE Win32Form::TextExtent(HFONT font, const std::u16string& text, UINT format) {
+  if (measure_dc_ == nullptr) measure_dc_ = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(measure_dc_, font);
+  RECT rect{0, 0, 0, 0};
+  DrawTextW(measure_dc_, Wide(text), -1, &rect, format | DT_CALCRECT);
+  SelectObject(measure_dc_, old);
+  return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+int32_t Win32Form::LineHeight(HFONT font) {
+  if (measure_dc_ == nullptr) measure_dc_ = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(measure_dc_, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(measure_dc_, &metrics);
+  SelectObject(measure_dc_, old);
+  return metrics.tmHeight;
 }
 
 HWND Win32Form::ParentWindow(Panel* panel) const {
