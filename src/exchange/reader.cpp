@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -118,6 +119,15 @@ void DecodeUtf8Piece(std::string_view piece, std::u16string& text) {
   char16_t* out = text.data();
   size_t length = 0;
   for (size_t i = 0; i < piece.size();) {
+    // Eight ASCII bytes at a time, the bulk of every file.
+    uint64_t word = 0;
+    if (i + 8 <= piece.size() &&
+        (std::memcpy(&word, piece.data() + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+      for (size_t k = 0; k < 8; ++k) out[length + k] = static_cast<uint8_t>(piece[i + k]);
+      length += 8;
+      i += 8;
+      continue;
+    }
     const auto byte = static_cast<uint8_t>(piece[i]);
     if (byte < 0x80) {
       out[length++] = byte;

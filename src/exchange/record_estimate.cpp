@@ -13,6 +13,11 @@ namespace {
 bool IsSeparator(uint32_t c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(uint32_t c) { return c == '\n' || c == '\r' || c == 0; }
 
+// True when one of the eight bytes of the word is zero.
+bool HasZeroByte(uint64_t word) {
+  return ((word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL) != 0;
+}
+
 }  // namespace
 
 class RecordEstimator::Counter {
@@ -127,7 +132,14 @@ bool ScanUnits(Counter& counter, const CodeUnits& text) {
           // The next LF, unless a CR or NUL comes first.
           const void* lf = std::memchr(data + i, '\n', size - i);
           const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
-          for (size_t k = i; k < end; ++k) {
+          // Eight bytes at a time while none of them is a CR or a NUL.
+          size_t k = i;
+          for (; k + 8 <= end; k += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, data + k, 8);
+            if (HasZeroByte(word) || HasZeroByte(word ^ 0x0D0D0D0D0D0D0D0DULL)) break;
+          }
+          for (; k < end; ++k) {
             if (data[k] == '\r' || data[k] == '\0') return k;
           }
           return end;

@@ -1,0 +1,102 @@
+// Large files are read in pieces, and Shift_JIS lines that are plain ASCII skip the
+// code page's converter: every text must come out as decoding the whole file at once
+// and splitting it into lines gives it, wherever the pieces end and whatever bytes
+// (stray lead bytes before a line break, mixed breaks, an odd final byte) they hold.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/text_codec.h"
+#include "common/text_file.h"
+#include "exchange/jg_data.h"
+#include "exchange_test_support.h"
+#include "platform/platform.h"
+
+namespace {
+
+using exchange_test::TempFolder;
+using exchange_test::WriteBytes;
+
+// The sixth field of each "ch" line of the whole decoded text, as the reader keeps it.
+std::vector<std::u16string> ExpectedTexts(std::u16string_view text) {
+  std::vector<std::u16string> texts;
+  text = text.substr(0, text.find(u'\0'));
+  ForEachLine(text, [&](std::u16string_view line) {
+    if (!line.starts_with(u"ch 1 2 3 4 ")) return;
+    std::u16string kept;
+    for (const char16_t c : line.substr(11)) {
+      if (c >= 0x20) kept += c;
+    }
+    texts.push_back(kept);
+  });
+  return texts;
+}
+
+// About 3 MB of text lines: ASCII and Japanese payloads, some with a stray lead byte
+// or a lone high byte right before the break, breaks of every kind.
+std::string MixedLines(std::mt19937& random, bool shift_jis) {
+  const std::string japanese = shift_jis ? "\x8E\x9A\x96\x40" : "\xE5\xAF\xB8\xE6\xB3\x95";
+  const char* const breaks[] = {"\r\n", "\n", "\r"};
+  std::string bytes;
+  for (int i = 0; bytes.size() < (3u << 20); ++i) {
+    bytes += "ch 1 2 3 4 t" + std::to_string(i);
+    switch (random() % 6) {
+      case 0:
+        bytes += japanese;
+        break;
+      case 1:
+        bytes += shift_jis ? "\x82" : "\xE3\x81";  // cut short right before the break
+        break;
+      case 2:
+        bytes += "\xFF";
+        break;
+      default:
+        break;
+    }
+    bytes += breaks[random() % 3];
+  }
+  return bytes;
+}
+
+TEST(ReaderPieces, TextsMatchDecodingTheWholeFile) {
+  TempFolder folder;
+  std::mt19937 random(3);
+  struct Case {
+    const char* name;
+    std::string mark;
+    bool shift_jis;
+    bool utf16;
+  };
+  const Case cases[] = {{"sjis", "", true, false},
+                        {"utf8", "\xEF\xBB\xBF", false, false},
+                        {"utf16", "\xFF\xFE", false, true}};
+  for (const Case& c : cases) {
+    std::string body = MixedLines(random, c.shift_jis);
+    std::u16string whole;
+    if (c.utf16) {
+      // The UTF-8 lines as UTF-16, with an odd final byte.
+      const std::u16string text = Utf8ToUtf16(body);
+      body.clear();
+      for (const char16_t unit : text) {
+        body += static_cast<char>(unit & 0xFF);
+        body += static_cast<char>(unit >> 8);
+      }
+      body += "x";
+    }
+    const std::string bytes = c.mark + body;
+    whole = DecodeByByteOrderMark(bytes).text;
+    WriteBytes(folder.Path(c.name), bytes);
+
+    TJGdata d;
+    ASSERT_TRUE(d.OpenTempFile(folder.File(c.name))) << c.name;
+    const std::vector<std::u16string> expected = ExpectedTexts(whole);
+    ASSERT_EQ(static_cast<size_t>(d.EntTextN), expected.size()) << c.name;
+    for (size_t k = 0; k < expected.size(); ++k) {
+      ASSERT_EQ(d.EntText[k].st, expected[k]) << c.name << " text " << k;
+    }
+  }
+}
+
+}  // namespace
