@@ -25,7 +25,9 @@ uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 // must read as exactly the same double (sign of zero included) as the plain text.
 void ExpectSameAsGeneralScan(const std::string& plain, const std::string& with_exponent) {
   const double fast = TextToFloatOrZero(Widen(plain));
-  EXPECT_EQ(Bits(fast), Bits(TextToFloatOrZero(Widen(" " + plain)))) << plain;
+  std::u16string spaced = u" ";
+  spaced += Widen(plain);
+  EXPECT_EQ(Bits(fast), Bits(TextToFloatOrZero(spaced))) << plain;
   if (!with_exponent.empty()) {
     EXPECT_EQ(Bits(fast), Bits(TextToFloatOrZero(Widen(with_exponent))))
         << plain << " vs " << with_exponent;
@@ -73,10 +75,14 @@ TEST(PlainDecimalReading, RandomDecimalsMatchTheGeneralScan) {
     std::string digits;
     for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + random() % 10);
     const int decimals = static_cast<int>(random() % static_cast<uint64_t>(count + 1));
-    std::string plain = digits;
-    if (decimals > 0) plain.insert(plain.size() - static_cast<size_t>(decimals), ".");
-    const char* sign = random() % 3 == 0 ? "-" : "";
-    ExpectSameAsGeneralScan(sign + plain, sign + digits + "e-" + std::to_string(decimals));
+    const std::string sign = random() % 3 == 0 ? "-" : "";
+    const size_t whole_digits = static_cast<size_t>(count - decimals);
+    std::string plain = sign;
+    plain.append(digits, 0, whole_digits);
+    if (decimals > 0) plain.append(1, '.').append(digits, whole_digits);
+    std::string with_exponent = sign;
+    with_exponent.append(digits).append("e-").append(std::to_string(decimals));
+    ExpectSameAsGeneralScan(plain, with_exponent);
     if (testing::Test::HasFailure()) return;
   }
 }
@@ -111,7 +117,8 @@ TEST(FloatFileTextInPlace, MatchesTheReturnedText) {
     const std::u16string expected = FloatToFileText(value);
     std::u16string appended = u"x";
     AppendFloatFileText(appended, value);
-    EXPECT_EQ(appended, u"x" + expected);
+    EXPECT_EQ(std::u16string_view(appended).substr(1), expected);
+    EXPECT_EQ(appended[0], u'x');
     char16_t buffer[kFloatTextCapacity];
     EXPECT_EQ(std::u16string(buffer, WriteFloatFileText(buffer, value)), expected);
     if (testing::Test::HasFailure()) return;

@@ -41,7 +41,7 @@ std::string MixedLines(std::mt19937& random, bool shift_jis) {
   const char* const breaks[] = {"\r\n", "\n", "\r"};
   std::string bytes;
   for (int i = 0; bytes.size() < (3u << 20); ++i) {
-    bytes += "ch 1 2 3 4 t" + std::to_string(i);
+    bytes.append("ch 1 2 3 4 t").append(std::to_string(i));
     switch (random() % 6) {
       case 0:
         bytes += japanese;
@@ -85,7 +85,8 @@ TEST(ReaderPieces, TextsMatchDecodingTheWholeFile) {
       }
       body += "x";
     }
-    const std::string bytes = c.mark + body;
+    std::string bytes = c.mark;
+    bytes += body;
     whole = DecodeByByteOrderMark(bytes).text;
     WriteBytes(folder.Path(c.name), bytes);
 
