@@ -5,7 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#ifdef _WIN32
+#include <process.h>
+#endif
+
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -96,6 +102,23 @@ TEST_F(PlatformFiles, FailedWriteLeavesNothingBehind) {
   EXPECT_FALSE(platform::RemoveFile(u""));
   EXPECT_FALSE(platform::FileExists(u""));
 }
+
+#ifdef _WIN32
+TEST_F(PlatformFiles, StaleTemporaryFilesOfAKilledRunAreSkipped) {
+  // A killed run leaves "<target>.tmp<pid>_<n>" behind; with a reused process id the
+  // next run meets those names and must still write the target.
+  const std::u16string target = Path(u"stale.txt");
+  const std::string pid = std::to_string(_getpid());
+  // Written directly, so that making them does not move the writer's own counter.
+  for (int n = 0; n < 80; ++n) {
+    const std::u16string stale = Path(u"stale.txt.tmp" + Widen(pid + "_" + std::to_string(n)));
+    std::ofstream(std::filesystem::path(stale), std::ios::binary) << "old";
+    ASSERT_TRUE(platform::FileExists(stale));
+  }
+  ASSERT_TRUE(platform::WriteFileAtomically(target, "new"));
+  EXPECT_EQ(platform::ReadAllBytes(target), std::string("new"));
+}
+#endif
 
 TEST(PlatformAnsi, ShiftJisBothWays) {
   const std::string sjis = "\x83\x65\x83\x58\x83\x67 ABC \x82\xA0";  // テスト ABC あ

@@ -141,14 +141,29 @@ bool ReadFileInPieces(const std::u16string& path, size_t piece_size,
 // offered there.
 void PreferLargePages(void*, size_t) noexcept {}
 
-bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+namespace {
+
+// Creates a new temporary file beside the target. A name left over by an earlier
+// run that was killed (process ids are reused) is skipped, not treated as a failure.
+HANDLE CreateTemporaryBeside(const std::u16string& path, std::u16string& temp) {
   static std::atomic<unsigned> counter{0};
-  const std::u16string temp = path + u".tmp" + [] {
-    std::string n = std::to_string(GetCurrentProcessId()) + "_" + std::to_string(counter++);
-    return std::u16string(n.begin(), n.end());
-  }();
-  const HANDLE h = CreateFileW(Wide(temp), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string n = std::to_string(GetCurrentProcessId()) + "_" + std::to_string(counter++);
+    temp = path + u".tmp" + std::u16string(n.begin(), n.end());
+    const HANDLE h = CreateFileW(Wide(temp), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) return h;
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+  std::u16string temp;
+  const HANDLE h = CreateTemporaryBeside(path, temp);
   if (h == INVALID_HANDLE_VALUE) return false;
   bool ok = true;
   size_t done = 0;
