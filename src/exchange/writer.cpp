@@ -1,6 +1,7 @@
 // The command buffer and the writer of the exchange file.
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <string>
@@ -56,6 +57,18 @@ bool IsAscii(std::u16string_view line) {
   return std::all_of(line.begin(), line.end(), [](char16_t c) { return c < 0x80; });
 }
 
+// Appends ASCII text as bytes, through a small buffer on the stack.
+void AppendNarrowed(std::u16string_view ascii, std::string& out) {
+  char buffer[256];
+  while (!ascii.empty()) {
+    const size_t n = std::min(ascii.size(), sizeof buffer);
+    std::transform(ascii.begin(), ascii.begin() + static_cast<std::ptrdiff_t>(n), buffer,
+                   [](char16_t c) { return static_cast<char>(c); });
+    out.append(buffer, n);
+    ascii.remove_prefix(n);
+  }
+}
+
 // Lines [first, last) in the ANSI code page, each followed by CR LF. ASCII is the same
 // in every ANSI code page, so ASCII lines are narrowed directly; the others are
 // converted together in one call and the result is split at its LFs. Should the
@@ -84,12 +97,8 @@ void AppendAnsiGroup(const std::vector<std::u16string>& lines, size_t first, siz
   for (size_t i = first; i < last; ++i) {
     const std::u16string& line = lines[i];
     if (IsAscii(line)) {
-      const size_t start = out.size();
-      out.resize(start + line.size() + 2);
-      char* p = std::transform(line.begin(), line.end(), out.data() + start,
-                               [](char16_t c) { return static_cast<char>(c); });
-      p[0] = '\r';
-      p[1] = '\n';
+      AppendNarrowed(line, out);
+      out.append("\r\n", 2);
     } else {
       const size_t end = converted.find('\n', taken) + 1;
       out.append(converted, taken, end - taken);
@@ -105,6 +114,7 @@ void AppendAnsiGroup(const std::vector<std::u16string>& lines, size_t first, siz
 EncodedFile EncodeAnsiLines(const std::vector<std::u16string>& lines, size_t count) {
   EncodedFile file;
   file.ansi.reserve(TotalUnitsWithBreaks(lines, count) * 2);
+  platform::PreferLargePages(file.ansi.data(), file.ansi.capacity());
   std::u16string batch;
   batch.reserve(kEncodePieceUnits + 2);
   size_t first = 0;
