@@ -1,0 +1,43 @@
+// The writer converts ASCII lines itself and hands only the others to the code page's
+// converter, group by group: the file must hold exactly the bytes of converting all
+// lines at once, whatever the lines hold (Japanese, characters the code page lacks,
+// lone surrogates, a line longer than a group).
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "common/text_codec.h"
+#include "exchange/jg_data.h"
+#include "exchange_test_support.h"
+#include "platform/platform.h"
+
+namespace {
+
+using exchange_test::ReadBytes;
+using exchange_test::TempFolder;
+
+TEST(WriterGroups, FileMatchesConvertingAllLinesAtOnce) {
+  const std::u16string pieces[] = {
+      u"sl 1 2 3 4", u"ch 0 0 1 0 \"寸法", u"h#é○", u"h#\xD800x", u"h#\xDC00",
+      u"h#😀",        u"\t~\\ ascii",       u""};
+  std::mt19937 random(17);
+  TempFolder folder;
+  for (const bool utf8 : {false, true}) {
+    TJGdata d;
+    d.MojiCode = utf8;
+    std::u16string all;
+    for (int i = 0; i < 120000; ++i) {
+      std::u16string line = pieces[random() % std::size(pieces)];
+      if (i == 50000) line.append(300000, u'あ');  // longer than a group
+      all.append(line).append(u"\r\n");
+      d.SendMem(std::move(line));
+    }
+    ASSERT_TRUE(d.SaveTempFile(folder.File("out.txt")));
+    const std::string expected =
+        utf8 ? std::string("\xEF\xBB\xBF").append(Utf16ToUtf8(all)) : platform::Utf16ToAnsi(all);
+    EXPECT_TRUE(ReadBytes(folder.Path("out.txt")) == expected) << (utf8 ? "UTF-8" : "ANSI");
+  }
+}
+
+}  // namespace
