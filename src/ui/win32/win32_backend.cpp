@@ -169,8 +169,6 @@ class Win32Form : public Form {
   HWND hwnd_ = nullptr;
   HFONT form_font_ = nullptr;
   HBRUSH background_brush_ = nullptr;
-  HICON big_icon_ = nullptr;
-  HICON small_icon_ = nullptr;
   HDC measure_dc_ = nullptr;
   std::map<std::pair<std::u16string, std::pair<int32_t, int>>, HFONT> fonts_;
   std::vector<std::unique_ptr<Win32Control>> controls_;
@@ -348,10 +346,16 @@ class Win32ComboBox : public ComboBox, public Win32Control {
     Rect bounds = args.control.bounds;
     bounds.height += kDropDownHeight;  // the window height includes the open list
     hwnd_ = CreateChild(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
-                        bounds, form.IdFor(args.control.name), form.FormFont());
+                        bounds, form.IdFor(args.control.name), nullptr);
+    // The font and the height each lay the box and its list out anew, and the items
+    // each update the list; with redrawing off until the box is complete, none of
+    // them repaints it.
+    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form.FormFont()), FALSE);
     FitClosedHeight(args.control.bounds.height);
-    SetItems(args.items);
+    AddItems(args.items);
     SetItemIndex(args.item_index);
+    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
     if (args.ime_disabled) DisableIme(hwnd_);
   }
 
@@ -373,9 +377,7 @@ class Win32ComboBox : public ComboBox, public Win32Control {
     // every item.
     SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
-    for (const auto& item : items) {
-      SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
-    }
+    AddItems(items);
     SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
     if (IsWindowVisible(hwnd_)) InvalidateRect(hwnd_, nullptr, TRUE);
   }
@@ -391,6 +393,12 @@ class Win32ComboBox : public ComboBox, public Win32Control {
 
  private:
   static constexpr int32_t kDropDownHeight = 240;
+
+  void AddItems(const std::vector<std::u16string>& items) {
+    for (const auto& item : items) {
+      SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
+    }
+  }
 
   int32_t WindowHeight() const {
     RECT rect{};
@@ -453,10 +461,15 @@ class Win32RadioGroup : public RadioGroup, public Win32Control {
     const int32_t button_height = usable / per_column;
     const int32_t top_margin = text_height + 1 + (usable % per_column) / 2;
     const int32_t button_width = (box.width - 10) / columns;
+    // The buttons are made in their final state: the checked one (the first when none
+    // is) is the group's tab stop, as MoveTabStop would set it.
+    const bool valid_index = args.item_index >= 0 && args.item_index < count;
+    const int32_t tab_stop = valid_index ? args.item_index : 0;
     for (int32_t i = 0; i < count; ++i) {
       int32_t id = RadioItemId(group_id, i);
       if (id == 0) id = form.IdFor(u"");
-      const DWORD style = BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
+      const DWORD style =
+          BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0) | (i == tab_stop ? WS_TABSTOP : 0);
       HWND button = CreateWindowExW(
           0, L"BUTTON", Wide(args.items[static_cast<size_t>(i)]), WS_CHILD | WS_VISIBLE | style,
           (i / per_column) * button_width + 8, (i % per_column) * button_height + top_margin,
@@ -467,7 +480,9 @@ class Win32RadioGroup : public RadioGroup, public Win32Control {
       form.Register(*this, id);
       buttons_.push_back(button);
     }
-    SetItemIndex(args.item_index);
+    if (valid_index) {
+      SendMessageW(buttons_[static_cast<size_t>(args.item_index)], BM_SETCHECK, BST_CHECKED, 0);
+    }
   }
   ~Win32RadioGroup() override {
     if (container_.brush != nullptr) DeleteObject(container_.brush);
@@ -528,7 +543,7 @@ class Win32CheckBox : public CheckBox, public Win32Control {
   Win32CheckBox(Win32Form& form, const CheckBoxArgs& args) : Win32Control(form, args.control) {
     hwnd_ = CreateChild(L"BUTTON", args.caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0,
                         args.control.bounds, form.IdFor(args.control.name), form.FormFont());
-    SetChecked(args.checked);
+    if (args.checked) SetChecked(true);  // a new check box is unchecked
   }
   bool Checked() const override { return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
   void SetChecked(bool checked) override {
@@ -649,32 +664,45 @@ HFONT MakeFont(const FontSpec& spec) {
   return CreateFontIndirectW(&font);
 }
 
+// The form's window class, which carries the form's icons: a window then has its icons
+// from the moment it is made, where WM_SETICON afterwards would make the window system
+// update the new window's properties once more. One class per icon; the icons are
+// shared resources, freed by the system with the program.
+std::wstring FormClass(HINSTANCE instance, int32_t icon_resource_id) {
+  std::wstring name = kFormClass;
+  if (icon_resource_id != 0) name += L"#" + std::to_wstring(icon_resource_id);
+  WNDCLASSEXW form_class{};
+  form_class.cbSize = sizeof(form_class);
+  if (GetClassInfoExW(instance, name.c_str(), &form_class)) return name;
+  form_class.lpfnWndProc = Win32Form::WindowProc;
+  form_class.hInstance = instance;
+  form_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  form_class.lpszClassName = name.c_str();
+  if (icon_resource_id != 0) {
+    const auto* resource = MAKEINTRESOURCEW(icon_resource_id);
+    form_class.hIcon =
+        static_cast<HICON>(LoadImageW(instance, resource, IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                      GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED));
+    form_class.hIconSm =
+        static_cast<HICON>(LoadImageW(instance, resource, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                      GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
+  }
+  RegisterClassExW(&form_class);
+  return name;
+}
+
 Win32Form::Win32Form(const FormArgs& args, std::exception_ptr& pending_error)
     : args_(args), pending_error_(pending_error), instance_(GetModuleHandleW(nullptr)) {
   background_brush_ = CreateSolidBrush(ToColorRef(args.background));
   form_font_ = MakeFont(args.font);
   RECT frame{0, 0, args.client_width, args.client_height};
   AdjustWindowRectEx(&frame, kFormStyle, FALSE, kFormExStyle);
-  hwnd_ = CreateWindowExW(kFormExStyle, kFormClass, Wide(args.caption), kFormStyle, args.left,
-                          args.top, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                          nullptr, instance_, this);
+  const std::wstring window_class = FormClass(instance_, args.icon_resource_id);
+  hwnd_ = CreateWindowExW(kFormExStyle, window_class.c_str(), Wide(args.caption), kFormStyle,
+                          args.left, args.top, frame.right - frame.left, frame.bottom - frame.top,
+                          nullptr, nullptr, instance_, this);
   if (hwnd_ == nullptr) throw std::runtime_error("CreateWindowExW failed");
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form_font_), FALSE);
-  if (args.icon_resource_id != 0) {
-    const auto* resource = MAKEINTRESOURCEW(args.icon_resource_id);
-    big_icon_ =
-        static_cast<HICON>(LoadImageW(instance_, resource, IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                      GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    small_icon_ = static_cast<HICON>(LoadImageW(instance_, resource, IMAGE_ICON,
-                                                GetSystemMetrics(SM_CXSMICON),
-                                                GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    if (big_icon_ != nullptr) {
-      SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon_));
-    }
-    if (small_icon_ != nullptr) {
-      SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
-    }
-  }
 }
 
 Win32Form::~Win32Form() {
@@ -686,8 +714,6 @@ Win32Form::~Win32Form() {
   for (auto& entry : fonts_) DeleteObject(entry.second);
   if (form_font_ != nullptr) DeleteObject(form_font_);
   if (background_brush_ != nullptr) DeleteObject(background_brush_);
-  if (big_icon_ != nullptr) DestroyIcon(big_icon_);
-  if (small_icon_ != nullptr) DestroyIcon(small_icon_);
   if (measure_dc_ != nullptr) DeleteDC(measure_dc_);
 }
 
@@ -726,6 +752,11 @@ RECT Win32Form::NormalPosition() const {
 }
 
 void Win32Form::SetPosition(int32_t left, int32_t top) {
+  // Moving a window is a round trip to the window system even when it stays put.
+  RECT rect{};
+  if (!IsIconic(hwnd_) && GetWindowRect(hwnd_, &rect) && rect.left == left && rect.top == top) {
+    return;
+  }
   SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -1037,18 +1068,11 @@ class Win32Backend : public Backend {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW form_class{};
-    form_class.cbSize = sizeof(form_class);
-    form_class.lpfnWndProc = Win32Form::WindowProc;
-    form_class.hInstance = instance;
-    form_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    form_class.lpszClassName = kFormClass;
-    RegisterClassExW(&form_class);
     WNDCLASSEXW panel_class{};
     panel_class.cbSize = sizeof(panel_class);
     panel_class.lpfnWndProc = ContainerProc;
     panel_class.hInstance = instance;
-    panel_class.hCursor = form_class.hCursor;
+    panel_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     panel_class.lpszClassName = kPanelClass;
     RegisterClassExW(&panel_class);
   }
