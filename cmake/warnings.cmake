@@ -14,3 +14,13 @@ if(WIN32)
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
+
+# GCC 12 at -O3 (the mingw-w64 Release builds) reports -Wrestrict inside libstdc++'s
+# own std::basic_string operator+, and -Wmaybe-uninitialized for std::u16string members
+# of designated initializers: known false positives of that compiler version, not
+# faults of the calling code. The native builds keep both checks.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
+   AND CMAKE_CROSSCOMPILING)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>
+                      $<$<COMPILE_LANGUAGE:CXX>:-Wno-maybe-uninitialized>)
+endif()
