@@ -135,6 +135,8 @@ TEST(PlatformAnsi, InvalidAndUnrepresentable) {
   // Characters outside the code page (and a lone surrogate) become the default "?",
   // one for each UTF-16 unit.
   EXPECT_EQ(platform::Utf16ToAnsi(u"a\U0001F600b"), "a??b");
+  // No best-fit look-alikes: the accented letter is not written as a plain "e".
+  EXPECT_EQ(platform::Utf16ToAnsi(u"caf\u00E9"), "caf?");
   EXPECT_EQ(platform::Utf16ToAnsi(std::u16string(u"x") + char16_t(0xD800) + u"y"), "x?y");
   EXPECT_EQ(platform::AnsiToUtf16(""), u"");
 }

@@ -199,10 +199,14 @@ std::string Utf16ToAnsi(std::u16string_view text) {
   if (text.empty()) return {};
   const auto* src = reinterpret_cast<const wchar_t*>(text.data());
   const int in = static_cast<int>(text.size());
-  const int n = WideCharToMultiByte(CP_ACP, 0, src, in, nullptr, 0, nullptr, nullptr);
+  // No best-fit mapping: a character the code page lacks becomes its default
+  // character, never a look-alike (é to e, or a full-width sign to an ASCII one that
+  // means something in the host's file).
+  const DWORD flags = WC_NO_BEST_FIT_CHARS;
+  const int n = WideCharToMultiByte(CP_ACP, flags, src, in, nullptr, 0, nullptr, nullptr);
   if (n <= 0) return {};
   std::string out(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_ACP, 0, src, in, out.data(), n, nullptr, nullptr);
+  WideCharToMultiByte(CP_ACP, flags, src, in, out.data(), n, nullptr, nullptr);
   return out;
 }
 
