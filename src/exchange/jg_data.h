@@ -288,6 +288,10 @@ class TJGdata {
   // Parses one line of the host's file and updates the object.
   void ReadTempLine(std::u16string_view line);
 
+  // Sets the ten first-use flags and gives the working attributes that the writer
+  // tracks (layer group to solid colour) their initial values.
+  void ResetWrittenAttributes();
+
   // Appends one record to an array under the block growth rule: the count increases,
   // the array grows to count + 999 entries when count % 1000 == 1, and the new record
   // (at index count - 1) is returned.

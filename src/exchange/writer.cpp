@@ -139,24 +139,7 @@ EncodedFile EncodeLines(const std::vector<std::u16string>& lines, size_t count, 
 
 }  // namespace
 
-void TJGdata::S_Init() {
-  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-  w_LGrp = 0;
-  w_Lay = 0;
-  w_Col = 1;
-  w_Ltp = 1;
-  w_Wid = 0;
-  w_Mjs = 1;
-  w_MjsW = 2;
-  w_MjsH = 2;
-  w_MjsD = 0;
-  w_MjsC = 1;
-  w_Mbs = 0;
-  w_Font = kDefaultFontName;
-  w_PtCol = 1;
-  w_SlCol = 0;
-}
+void TJGdata::S_Init() { ResetWrittenAttributes(); }
 
 void TJGdata::SendMem(std::u16string s) {
   if (static_cast<size_t>(t_MemN) + 1000 > t_Mem.capacity()) {
