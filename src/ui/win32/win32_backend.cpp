@@ -670,7 +670,11 @@ HFONT MakeFont(const FontSpec& spec) {
 // shared resources, freed by the system with the program.
 std::wstring FormClass(HINSTANCE instance, int32_t icon_resource_id) {
   std::wstring name = kFormClass;
-  if (icon_resource_id != 0) name += L"#" + std::to_wstring(icon_resource_id);
+  if (icon_resource_id != 0) {
+    name += L'#';
+    const std::string digits = std::to_string(icon_resource_id);
+    name.append(digits.begin(), digits.end());
+  }
   WNDCLASSEXW form_class{};
   form_class.cbSize = sizeof(form_class);
   if (GetClassInfoExW(instance, name.c_str(), &form_class)) return name;
