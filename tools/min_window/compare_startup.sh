@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times r803.exe against min_window.exe under Wine on a private X server, with the
-# same driver: from process start to the window being shown, and from OK to the end
-# of the process (with its file written). Prints the median of several runs.
+# same driver: from process start to the window being shown (visible and answering
+# messages), and from OK to the end of the process (with its file written). Prints the
+# median of several runs; the two programs take turns.
 # Usage: compare_startup.sh <build dir of a Windows preset> [runs]
 set -euo pipefail
 build=$(realpath "$1")
@@ -34,16 +35,25 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END{print a[int((NR+1)/2)]}'; }
 
-measure warmup "$build/src/win/r803.exe" 'r803－線長寸法線Ｂ' 'select name:ComboBox3 0' >/dev/null
-declare -A shown exit_after_ok gone_after_ok
-for name in min_window r803; do
-  if [ $name = min_window ]; then
-    exe=$build/tools/min_window/min_window.exe; title=min_window; extra='echo'
+run_program() {  # run_program <name>: one measured run, appended to its times
+  if [ "$1" = min_window ]; then
+    measure min_window "$build/tools/min_window/min_window.exe" min_window 'echo'
   else
-    exe=$build/src/win/r803.exe; title='r803－線長寸法線Ｂ'; extra='select name:ComboBox3 0'
-  fi
-  : >"$work/$name.times"
-  for _ in $(seq "$runs"); do measure "$name" "$exe" "$title" "$extra" >>"$work/$name.times"; done
+    measure r803 "$build/src/win/r803.exe" 'r803－線長寸法線Ｂ' 'select name:ComboBox3 0'
+  fi >>"$work/$1.times"
+}
+
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+run_program r803 && run_program min_window  # warm-up: file caches, fonts
+declare -A shown exit_after_ok gone_after_ok
+: >"$work/min_window.times"
+: >"$work/r803.times"
+# The programs take turns, so that a change in the machine's load hits both alike.
+for _ in $(seq "$runs"); do
+  run_program min_window
+  run_program r803
+done
+for name in min_window r803; do
   shown[$name]=$(cut -d' ' -f1 "$work/$name.times" | median)
   exit_after_ok[$name]=$(cut -d' ' -f2 "$work/$name.times" | median)
   gone_after_ok[$name]=$(cut -d' ' -f3 "$work/$name.times" | median)
@@ -55,3 +65,4 @@ printf '%-12s %16s %20s %16s %12s\n' r803 "${shown[r803]}" "${gone_after_ok[r803
   "${exit_after_ok[r803]}" "$(stat -c %s "$build/src/win/r803.exe")"
 awk -v a="${shown[r803]}" -v b="${shown[min_window]}" -v c="${exit_after_ok[r803]}" \
   -v d="${exit_after_ok[min_window]}" 'BEGIN{printf "ratio r803/min_window: shown %.2f, OK->exit %.2f\n", a/b, c/d}'
+echo "medians of $runs runs each, taking turns; load average before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg)"
