@@ -10,7 +10,8 @@
 
 namespace ui::win32 {
 
-// Registers the window classes and loads the common controls of the process.
+// Loads the common controls and registers the panel class; a form registers its own
+// class, with its icons, when the first form of that kind is made.
 std::unique_ptr<Backend> CreateWin32Backend();
 
 }  // namespace ui::win32
