@@ -340,6 +340,44 @@ class Win32Edit : public Edit, public Win32Control {
 // ---------------------------------------------------------------------------------
 // Combo boxes (drop-down lists)
 
+// Holds the list window of a drop-down list where it is while the box is set up. Each
+// change of the box's font or field height lays the box out anew and moves its list (a
+// hidden top-level window) twice: to the dropped size, then to a whole number of
+// items. Under Wine every move of a top-level window is a dozen round trips to the
+// window system. Nothing depends on where the hidden list is: the box places and sizes
+// it afresh each time it drops down.
+class ListHold {
+ public:
+  explicit ListHold(HWND combo) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetComboBoxInfo(combo, &info) || info.hwndList == nullptr) return;
+    list_ = info.hwndList;
+    original_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(list_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HoldProc)));
+  }
+  ~ListHold() {
+    if (list_ != nullptr) {
+      SetWindowLongPtrW(list_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+    }
+  }
+  ListHold(const ListHold&) = delete;
+  ListHold& operator=(const ListHold&) = delete;
+
+ private:
+  static LRESULT CALLBACK HoldProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_WINDOWPOSCHANGING) {
+      auto* pos = reinterpret_cast<WINDOWPOS*>(lparam);
+      if ((pos->flags & SWP_SHOWWINDOW) == 0) pos->flags |= SWP_NOMOVE | SWP_NOSIZE;
+    }
+    return CallWindowProcW(original_, hwnd, message, wparam, lparam);
+  }
+
+  // The list class's procedure; one hold at a time, within the box's constructor.
+  static inline WNDPROC original_ = nullptr;
+  HWND list_ = nullptr;
+};
+
 class Win32ComboBox : public ComboBox, public Win32Control {
  public:
   Win32ComboBox(Win32Form& form, const ComboBoxArgs& args) : Win32Control(form, args.control) {
@@ -351,8 +389,11 @@ class Win32ComboBox : public ComboBox, public Win32Control {
     // each update the list; with redrawing off until the box is complete, none of
     // them repaints it.
     SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form.FormFont()), FALSE);
-    FitClosedHeight(args.control.bounds.height);
+    {
+      const ListHold hold(hwnd_);
+      SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form.FormFont()), FALSE);
+      FitClosedHeight(args.control.bounds.height);
+    }
     AddItems(args.items);
     SetItemIndex(args.item_index);
     SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
