@@ -340,31 +340,52 @@ class Win32Edit : public Edit, public Win32Control {
 // ---------------------------------------------------------------------------------
 // Combo boxes (drop-down lists)
 
-// Holds the list window of a drop-down list where it is while the box is set up. Each
-// change of the box's font or field height lays the box out anew and moves its list (a
-// hidden top-level window) twice: to the dropped size, then to a whole number of
-// items. Under Wine every move of a top-level window is a dozen round trips to the
-// window system. Nothing depends on where the hidden list is: the box places and sizes
-// it afresh each time it drops down.
+// Holds the list window of a drop-down list where it is while the box is made and set
+// up. Making the box, and then each change of its font or field height, lays the box
+// out anew and moves its list (a hidden top-level window) twice: to the dropped size,
+// then to a whole number of items. Under Wine every move of a top-level window is a
+// dozen round trips to the window system. Nothing depends on where the hidden list is:
+// the box places and sizes it afresh each time it drops down. The list is caught as it
+// is made, through a hook on the thread's window creation, and released at the end.
 class ListHold {
  public:
-  explicit ListHold(HWND combo) {
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof(info);
-    if (!GetComboBoxInfo(combo, &info) || info.hwndList == nullptr) return;
-    list_ = info.hwndList;
-    original_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(list_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HoldProc)));
+  ListHold() {
+    active_ = this;
+    hook_ = SetWindowsHookExW(WH_CBT, &CreationHook, nullptr, GetCurrentThreadId());
   }
   ~ListHold() {
-    if (list_ != nullptr) {
+    EndWatch();
+    if (list_ != nullptr && IsWindow(list_)) {
       SetWindowLongPtrW(list_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
     }
+    active_ = nullptr;
   }
   ListHold(const ListHold&) = delete;
   ListHold& operator=(const ListHold&) = delete;
 
+  // No more windows to catch (the box has been made).
+  void EndWatch() {
+    if (hook_ != nullptr) UnhookWindowsHookEx(std::exchange(hook_, nullptr));
+  }
+
  private:
+  static LRESULT CALLBACK CreationHook(int code, WPARAM wparam, LPARAM lparam) {
+    if (code == HCBT_CREATEWND && active_ != nullptr && active_->list_ == nullptr) {
+      auto* hwnd = reinterpret_cast<HWND>(wparam);
+      wchar_t name[64] = {};
+      const int length = GetClassNameW(hwnd, name, 64);
+      const std::wstring_view class_name(name, static_cast<size_t>(length > 0 ? length : 0));
+      constexpr std::wstring_view kListClass = L"ComboLBox";
+      if (class_name.size() >= kListClass.size() &&
+          class_name.substr(class_name.size() - kListClass.size()) == kListClass) {
+        active_->list_ = hwnd;
+        original_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HoldProc)));
+      }
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+  }
+
   static LRESULT CALLBACK HoldProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_WINDOWPOSCHANGING) {
       auto* pos = reinterpret_cast<WINDOWPOS*>(lparam);
@@ -373,8 +394,10 @@ class ListHold {
     return CallWindowProcW(original_, hwnd, message, wparam, lparam);
   }
 
-  // The list class's procedure; one hold at a time, within the box's constructor.
+  // One hold at a time, within a box's constructor.
+  static inline ListHold* active_ = nullptr;
   static inline WNDPROC original_ = nullptr;
+  HHOOK hook_ = nullptr;
   HWND list_ = nullptr;
 };
 
@@ -383,14 +406,15 @@ class Win32ComboBox : public ComboBox, public Win32Control {
   Win32ComboBox(Win32Form& form, const ComboBoxArgs& args) : Win32Control(form, args.control) {
     Rect bounds = args.control.bounds;
     bounds.height += kDropDownHeight;  // the window height includes the open list
-    hwnd_ = CreateChild(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
-                        bounds, form.IdFor(args.control.name), nullptr);
-    // The font and the height each lay the box and its list out anew, and the items
-    // each update the list; with redrawing off until the box is complete, none of
-    // them repaints it.
-    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     {
-      const ListHold hold(hwnd_);
+      ListHold hold;
+      hwnd_ = CreateChild(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                          0, bounds, form.IdFor(args.control.name), nullptr);
+      hold.EndWatch();
+      // The font and the height each lay the box and its list out anew, and the items
+      // each update the list; with redrawing off until the box is complete, none of
+      // them repaints it.
+      SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
       SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form.FormFont()), FALSE);
       FitClosedHeight(args.control.bounds.height);
     }
