@@ -1,6 +1,6 @@
 // Runs the example tool on a small host file in a fresh folder and reads its reply back
 // with the exchange library: every entity moved by the offset, the note added, the
-// polyline kept, the block insertion left to the host.
+// polyline kept, the block insertion left to the host, the offset drawn as a line.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -60,13 +60,19 @@ TEST(ExampleOffsetTest, MovesEveryEntityAddsTheNoteAndWritesTheReply) {
   ASSERT_TRUE(reply.OpenTempFile(ExchangeFile(folder.path())));
   EXPECT_FALSE(reply.MojiCode);  // written back in the host's code page
 
-  ASSERT_EQ(reply.EntLineN, 3);
+  ASSERT_EQ(reply.EntLineN, 4);
   EXPECT_EQ(Ends(reply.EntLine[0]), std::vector<double>({100, 50, 200, 50}));
   EXPECT_EQ(reply.EntLine[0].att.Attr, 0);
   EXPECT_EQ(Ends(reply.EntLine[1]), std::vector<double>({100, 60, 110, 60}));
   EXPECT_EQ(Ends(reply.EntLine[2]), std::vector<double>({110, 60, 110, 70}));
   EXPECT_EQ(reply.EntLine[1].CrvNo, 1);  // still one polyline
   EXPECT_EQ(reply.EntLine[2].CrvNo, 1);
+  // The offset line, sent last, in the host's current layer group, layer and colour.
+  const TJwwEntLine& offset = reply.EntLine[3];
+  EXPECT_EQ(Ends(offset), std::vector<double>({0, 0, 100, 50}));
+  EXPECT_EQ(offset.CrvNo, 0);
+  EXPECT_EQ(std::vector<int32_t>({offset.att.LGrp, offset.att.Lay, offset.att.Col}),
+            std::vector<int32_t>({2, 5, 3}));
 
   ASSERT_EQ(reply.EntCircN, 1);
   EXPECT_EQ(reply.EntCirc[0].cx, 150);
@@ -108,7 +114,7 @@ TEST(ExampleOffsetTest, MovesEveryEntityAddsTheNoteAndWritesTheReply) {
   EXPECT_EQ(note.att.Lay, 5);
   EXPECT_EQ(note.cn, 3);
   EXPECT_EQ(note.fo, u"MS Gothic");
-  EXPECT_EQ(reply.EntN, 9);
+  EXPECT_EQ(reply.EntN, 10);
 }
 
 TEST(ExampleOffsetTest, WithoutAHostFileItWritesNothing) {

@@ -1,6 +1,6 @@
 // Example of a tool built on the exchange library: it moves every entity that the user
-// picked in Jw_cad by a fixed offset, adds a note at the point the user indicated, and
-// hands everything back to the host.
+// picked in Jw_cad by a fixed offset, adds a note at the point the user indicated,
+// draws the offset as a line, and hands everything back to the host.
 //
 //   example_offset [folder]
 //
@@ -95,6 +95,18 @@ std::u16string FolderFromArgument(const char* argument) {
   return folder;
 }
 
+// Commands sent directly are drawn in the attributes stated before them; each attribute
+// command writes its line only when it changes what the host would use. Here: the
+// offset as one line from the origin, in the host's current attributes.
+void DrawOffsetLine(TJGdata& jg) {
+  jg.S_LGrp(jg.CurLGrp);
+  jg.S_Lay(jg.CurLay);
+  jg.S_Col(jg.CurCol, 0);
+  jg.S_Ltp(jg.CurLtp, 0);
+  jg.S_Wid(-1);  // the host's width, written only when the host reported widths
+  jg.S_Line(0, 0, kOffsetX, kOffsetY);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,5 +123,6 @@ int main(int argc, char** argv) {
   AppendNote(jg);
   // Everything in its own attributes; the host's polylines stay polylines.
   jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+  DrawOffsetLine(jg);
   return jg.SaveTempFile(exchange_file) ? 0 : 1;
 }

@@ -1,0 +1,33 @@
+# The exchange library as a CMake package for tools outside this tree:
+#
+#   find_package(r803exchange 1.0 REQUIRED)
+#   target_link_libraries(tool PRIVATE r803::exchange)
+#
+# `cmake --install` puts the three static layers it is made of (exchange, common,
+# platform), their public headers under include/r803/ (included as "exchange/jg_data.h",
+# as inside the tree) and the package files under lib/cmake/r803exchange/.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(r803_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/r803exchange)
+
+install(TARGETS r803_exchange r803_common r803_platform
+        EXPORT r803exchangeTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/r803)
+install(EXPORT r803exchangeTargets
+        NAMESPACE r803::
+        DESTINATION ${r803_package_dir})
+
+configure_package_config_file(
+  ${CMAKE_CURRENT_LIST_DIR}/r803exchangeConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/r803exchangeConfig.cmake
+  INSTALL_DESTINATION ${r803_package_dir})
+# Same major version: the records and the object's layout may change between majors.
+write_basic_package_version_file(
+  ${CMAKE_CURRENT_BINARY_DIR}/r803exchangeConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/r803exchangeConfig.cmake
+              ${CMAKE_CURRENT_BINARY_DIR}/r803exchangeConfigVersion.cmake
+        DESTINATION ${r803_package_dir})
