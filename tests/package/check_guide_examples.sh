@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Checks that the code of a guide is compiled code: every ```cpp and ```cmake block of
-# the guide follows a line <!-- example: <path> --> and appears, line for line and
-# uninterrupted, in that file (a path relative to the source tree).
+# Checks that the code of a guide is the code that the tests build and run: every
+# ```cpp, ```cmake and ```bat block of the guide follows a line <!-- example: <path> -->
+# and appears, line for line and uninterrupted, in that file (a path relative to the
+# source tree; line ends CR LF or LF). Other blocks (shell commands, file excerpts) may
+# carry the line too, and are then checked the same way.
 #
 # check_guide_examples.sh <guide.md> <source dir>
 set -euo pipefail
@@ -14,7 +16,7 @@ awk -v root="$root" '
     if (source == "") { fail("a code block without an <!-- example: <path> --> line before it"); return }
     path = root "/" source
     count = 0
-    while ((getline line < path) > 0) lines[++count] = line
+    while ((getline line < path) > 0) { sub(/\r$/, "", line); lines[++count] = line }
     close(path)
     if (count == 0) { fail("cannot read " source); return }
     found = 0
@@ -30,7 +32,7 @@ awk -v root="$root" '
     if (in_code) { if (checked) check_block(); in_code = 0; checked = 0 }
     else {
       in_code = 1; n = 0; block_line = FNR; source = pending
-      checked = ($0 == "```cpp" || $0 == "```cmake")
+      checked = (source != "" || $0 == "```cpp" || $0 == "```cmake" || $0 == "```bat")
     }
     pending = ""
     next
