@@ -50,8 +50,11 @@ for header in $public_headers; do
     run_logged "$cxx" -std=c++17 -Wall -Wextra -Werror -fsyntax-only -I "$prefix/include/r803" -x c++ -
 done
 
+# Strict warnings in the consumer's build: the public headers must not break a project
+# that treats warnings as errors. (Through CXXFLAGS, which keeps the toolchain's flags.)
+export CXXFLAGS="-Wall -Wextra -Wconversion -Wshadow -Werror"
 configure=(cmake -S "$consumer" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-           -DCMAKE_PREFIX_PATH="$prefix" "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wconversion -Werror")
+           -DCMAKE_PREFIX_PATH="$prefix")
 if [ -n "$toolchain" ]; then
   configure+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
 else
