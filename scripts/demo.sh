@@ -12,10 +12,9 @@ cd "$root"
 if [ -z "${R803_DEMO_SETUP_DONE:-}" ]; then
   "$root/scripts/setup.sh"
   # The C library of this shell looked for locales once, when the shell started, maybe
-  # before setup.sh generated ja_JP.UTF-8, and it never looks again: switching to that
-  # locale here would warn. Go on in a fresh shell started with it (a Japanese Windows:
-  # code page 932, like the host's users).
-  exec env R803_DEMO_SETUP_DONE=1 LC_ALL=ja_JP.UTF-8 bash "$root/scripts/demo.sh" "$@"
+  # before setup.sh generated ja_JP.UTF-8, and never looks again: switching to it below
+  # would warn. Go on in a fresh shell, which sees the locales as they are now.
+  exec env R803_DEMO_SETUP_DONE=1 bash "$root/scripts/demo.sh" "$@"
 fi
 
 echo "demo: building the Windows program (x64)"
@@ -24,6 +23,7 @@ cmake --build build/win64 -j2 --target r803 win_driver >/dev/null
 
 export WINEPREFIX=$root/build/win64/wineprefix
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export LC_ALL=ja_JP.UTF-8  # a Japanese Windows: code page 932, like the host's users
 if [ ! -f "$WINEPREFIX/.r803-ready" ]; then
   echo "demo: creating the Wine prefix (once; this takes a few minutes)"
 fi
