@@ -9,7 +9,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-"$root/scripts/setup.sh"
+if [ -z "${R803_DEMO_SETUP_DONE:-}" ]; then
+  "$root/scripts/setup.sh"
+  # The C library of this shell looked for locales once, when the shell started, maybe
+  # before setup.sh generated ja_JP.UTF-8, and never looks again: switching to it below
+  # would warn. Go on in a fresh shell, which sees the locales as they are now.
+  exec env R803_DEMO_SETUP_DONE=1 bash "$root/scripts/demo.sh" "$@"
+fi
 
 echo "demo: building the Windows program (x64)"
 cmake --preset win64 >/dev/null

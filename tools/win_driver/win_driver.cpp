@@ -11,6 +11,13 @@
 // Commands (a control is name:<Name>, id:<number> or text:<window text>):
 //   timeout <ms>             time limit of the waiting commands (default 30000)
 //   launch <exe>             start the program in its own folder
+//   run-bat <bat>|<file>     run a BAT file as the host does (cmd /c, from the current
+//                            folder), its console output going to <file>
+//   attach <image name>      wait for a program that something else started (e.g. r803.exe
+//                            started by the BAT) and follow it as if launched
+//   bat-state                print "bat running" or "bat ended"
+//   wait-bat                 wait for the BAT to end, print "bat-exit <code> program
+//                            <running|ended>": whether the followed program was still running
 //   wait-window <title>      wait until the program shows a window with this title
 //   window                   print "window <left> <top> <client width> <client height>"
 //   time <label>             print "time <label> <ms since launch>"
@@ -39,6 +46,7 @@
 // clang-format off
 #include <windows.h>
 // clang-format on
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -115,12 +123,16 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM data) {
 class Driver {
  public:
   ~Driver() {
+    if (bat_.hProcess != nullptr) {
+      CloseHandle(bat_.hProcess);
+      CloseHandle(bat_.hThread);
+    }
     if (process_.hProcess != nullptr) {
       if (failed_ && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
         TerminateProcess(process_.hProcess, 99);
       }
       CloseHandle(process_.hProcess);
-      CloseHandle(process_.hThread);
+      if (process_.hThread != nullptr) CloseHandle(process_.hThread);
     }
   }
 
@@ -143,6 +155,16 @@ class Driver {
       timeout_ms_ = static_cast<DWORD>(std::stoul(rest));
     } else if (command == "launch") {
       Launch(FromUtf8(rest));
+    } else if (command == "run-bat") {
+      const size_t bar = rest.find('|');
+      RunBat(FromUtf8(rest.substr(0, bar)),
+             FromUtf8(bar == std::string::npos ? "" : rest.substr(bar + 1)));
+    } else if (command == "bat-state") {
+      Print(std::string("bat ") + (Running(Bat()) ? "running" : "ended"));
+    } else if (command == "wait-bat") {
+      WaitBat();
+    } else if (command == "attach") {
+      Attach(FromUtf8(rest));
     } else if (command == "wait-window") {
       WaitWindow(FromUtf8(rest));
     } else if (command == "window") {
@@ -243,6 +265,69 @@ class Driver {
     }
   }
 
+  // The way Windows runs a batch file given to CreateProcess: the whole command line
+  // quoted once more for cmd /c, so that a quoted path with parentheses survives.
+  void RunBat(const std::wstring& bat, const std::wstring& console_file) {
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE console = CreateFileW(WindowsPath(console_file).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                 &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (console == INVALID_HANDLE_VALUE) Fail("cannot create " + ToUtf8(console_file));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = console;
+    startup.hStdError = console;
+    std::wstring command_line = L"cmd.exe /c \"\"" + WindowsPath(bat) + L"\"\"";
+    const BOOL started = CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &bat_);
+    CloseHandle(console);
+    if (!started)
+      Fail("cannot run " + ToUtf8(bat) + " (error " + std::to_string(GetLastError()) + ")");
+  }
+
+  HANDLE Bat() {
+    if (bat_.hProcess == nullptr) Fail("no BAT running");
+    return bat_.hProcess;
+  }
+
+  static bool Running(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_TIMEOUT; }
+
+  void WaitBat() {
+    if (WaitForSingleObject(Bat(), timeout_ms_) != WAIT_OBJECT_0) Fail("the BAT did not end");
+    // Asked at once: a program still running now was still running when the BAT ended.
+    const bool program_running = process_.hProcess != nullptr && Running(process_.hProcess);
+    DWORD code = 0;
+    GetExitCodeProcess(bat_.hProcess, &code);
+    Print("bat-exit " + std::to_string(code) + " program " +
+          (program_running ? "running" : "ended"));
+  }
+
+  void Attach(const std::wstring& image_name) {
+    const DWORD pid = Poll(timeout_ms_, [&] { return ProcessIdOf(image_name); });
+    if (pid == 0) Fail("no process " + ToUtf8(image_name));
+    process_.hProcess = OpenProcess(
+        SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE, pid);
+    if (process_.hProcess == nullptr) Fail("cannot open process " + std::to_string(pid));
+    process_.dwProcessId = pid;
+    QueryPerformanceCounter(&start_);
+  }
+
+  // The id of a running process with this image name, or 0.
+  static DWORD ProcessIdOf(const std::wstring& image_name) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 0;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof(entry);
+    DWORD found = 0;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && found == 0;
+         more = Process32NextW(snapshot, &entry)) {
+      if (_wcsicmp(entry.szExeFile, image_name.c_str()) == 0) found = entry.th32ProcessID;
+    }
+    CloseHandle(snapshot);
+    return found;
+  }
+
   // The visible top-level windows of the launched program, in Z order.
   std::vector<HWND> TopLevelWindows() const {
     std::vector<HWND> all;
@@ -283,6 +368,8 @@ class Driver {
           [&](HWND hwnd) { return ClassName(hwnd) != L"#32770" && WindowText(hwnd) == title; });
     });
     if (form_ == nullptr) Fail("no window titled " + ToUtf8(title));
+    // An attached program's GUI thread is known only through its window.
+    if (process_.dwThreadId == 0) process_.dwThreadId = GetWindowThreadProcessId(form_, nullptr);
   }
 
   HWND Form() {
@@ -499,6 +586,7 @@ class Driver {
   }
 
   PROCESS_INFORMATION process_{};
+  PROCESS_INFORMATION bat_{};  // cmd running the BAT, when run-bat started one
   LARGE_INTEGER start_{};
   HWND form_ = nullptr;
   DWORD timeout_ms_ = 30000;

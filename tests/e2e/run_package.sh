@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The user's zip under test: packs it with packaging/make_zip.sh, checks the BAT's
+# bytes, unpacks it into a folder whose path has spaces, brackets and Japanese
+# characters whose second Shift_JIS byte is a backslash (表, ソ), and runs the BAT the
+# way the host does (cmd /c, from another folder) with the host's file beside it. The
+# driver presses OK in the dialog that the BAT's exe opens.
+#
+# run_package.sh <r803.exe (x64)> <win_driver.exe> <work dir>
+# The x86 exe is built by make_zip.sh (win32 preset). Wine's prefix is 64-bit, so the
+# BAT starts the x64 exe here, which is the one under test.
+set -uo pipefail
+
+exe=$(realpath "$1")
+driver=$(realpath "$2")
+work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+host_file=$root/tests/data/dimension/worked_example_host.txt
+expected_reply=$root/tests/data/dimension/worked_example_expected.txt
+settings=$here/data/worked_example_settings.dat
+expected_settings=$here/data/worked_example_settings_expected.dat
+title='r803－線長寸法線Ｂ'
+timeout_ms=${R803_E2E_TIMEOUT_MS:-60000}
+
+failures=0
+passes=0
+pass() { passes=$((passes + 1)); echo "ok    $1"; }
+fail() { failures=$((failures + 1)); echo "FAIL  $1"; shift; for line in "$@"; do echo "      $line"; done; }
+finish() {
+  echo "$passes passed, $failures failed"
+  [ "$failures" -eq 0 ]
+  exit
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+
+# --- The zip -------------------------------------------------------------------------
+if ! R803_X64_EXE=$exe "$root/packaging/make_zip.sh" "$work/dist" >"$work/make_zip.txt" 2>&1; then
+  fail "make_zip.sh" "$(tail -n 5 "$work/make_zip.txt")"
+  finish
+fi
+zip=$work/dist/r803.zip
+listing=$(unzip -Z1 "$zip" | grep -v '/$' | sort | tr '\n' ' ')
+expected_listing="r803/LICENSE.txt r803/r803.bat r803/r803.exe r803/r803_x86.exe r803/readme.txt "
+[ "$listing" == "$expected_listing" ] && pass "the zip holds the BAT, both exes, the readme and the licence" ||
+  fail "zip contents" "expected: $expected_listing" "got:      $listing"
+
+# A folder as users name them, with characters that break naive path handling: 表 and
+# ソ end in byte 0x5C (a backslash) in Shift_JIS.
+unpack_dir="$work/Jw_cad 外部変形 (表ソ) [test]"
+mkdir -p "$unpack_dir"
+unzip -q "$zip" -d "$unpack_dir"
+tool_dir=$unpack_dir/r803
+bat=$tool_dir/r803.bat
+
+# --- The BAT's bytes -------------------------------------------------------------------
+# Shift_JIS: it decodes as CP932 into the Japanese description, and it is not UTF-8.
+first_line=$(head -n 1 "$bat" | iconv -f CP932 -t UTF-8 2>/dev/null)
+if [[ "$first_line" == "REM 線長寸法線Ｂ"* ]] && ! iconv -f UTF-8 -t UTF-8 "$bat" >/dev/null 2>&1; then
+  pass "the BAT is Shift_JIS (CP932)"
+else
+  fail "BAT encoding" "first line: $(head -n 1 "$bat" | od -An -c | head -n 2)"
+fi
+# CR LF after every line, empty lines included: as many CRs as LFs, each CR before an LF.
+lf=$(tr -cd '\n' <"$bat" | wc -c)
+cr=$(tr -cd '\r' <"$bat" | wc -c)
+cr_lf=$(grep -c $'\r$' "$bat")
+last=$(tail -c 1 "$bat" | od -An -tx1 | tr -d ' ')
+[ "$lf" -gt 0 ] && [ "$cr" -eq "$lf" ] && [ "$cr_lf" -eq "$lf" ] && [ "$last" == 0a ] &&
+  pass "every line of the BAT ends in CR LF" ||
+  fail "BAT line ends" "LF $lf, CR $cr, lines ending in CR LF $cr_lf, last byte $last"
+mapfile -t bat_lines < <(tr -d '\r' <"$bat" | iconv -f CP932 -t UTF-8)
+late=()
+for line in "${bat_lines[@]}"; do
+  [[ "$line" =~ ^[[:space:]]*[Rr][Ee][Mm][[:space:]]+# ]] || continue
+  prefix=${line%%#*}
+  [ "$(printf '%s' "$prefix" | wc -c)" -lt 10 ] || late+=("$line")
+done
+directives=$(printf '%s\n' "${bat_lines[@]}" | sed -n 's/^REM \(#[a-z0-9]*\).*/\1/p' | tr '\n' ' ')
+[ ${#late[@]} -eq 0 ] && [ "$directives" == "#jww #cd #h1 #g1 #hc #2 #3 #e " ] &&
+  pass "the directives start within the first 10 bytes of their lines, #g1 right after #h1" ||
+  fail "BAT directives" "order: $directives" "${late[@]}"
+[ "${bat_lines[1]:-}" == "@echo off" ] && [[ "${bat_lines[0]}" != *"#"* ]] &&
+  pass "the description comes first and @echo off second" ||
+  fail "BAT head" "${bat_lines[0]:-}" "${bat_lines[1]:-}"
+
+# --- Running it as the host does -------------------------------------------------------
+build_dir=$(dirname "$exe")
+while [ "$build_dir" != "/" ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
+export WINEPREFIX=${WINEPREFIX:-$build_dir/wineprefix}
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export LC_ALL=ja_JP.UTF-8  # code page 932: cmd reads the BAT as Shift_JIS
+"$root/scripts/wine-prefix.sh" "$WINEPREFIX"
+loader=$("$root/scripts/wine-loader.sh")
+
+display_file=$work/display
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+if [ ! -s "$display_file" ]; then echo "cannot start Xvfb"; exit 1; fi
+export DISPLAY=:$(head -n 1 "$display_file")
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+wineserver -k >/dev/null 2>&1 || true
+
+cp "$host_file" "$tool_dir/JWC_TEMP.TXT"
+cp "$settings" "$tool_dir/r417.dat"
+
+# The driver runs the BAT as Windows runs one for the host (cmd /c, with the host's own
+# folder as the current one), follows the exe the BAT starts and presses OK. When the
+# BAT ends, the exe must have ended already: the host reads its file back then.
+drive_script=$work/script.txt
+cat >"$drive_script" <<EOF
+timeout $timeout_ms
+run-bat $bat|$work/console.txt
+attach r803.exe
+wait-window $title
+bat-state
+click name:Button1
+wait-bat
+wait-exit
+EOF
+(cd "$work" && exec "$loader" "$driver" "$drive_script") >"$work/driver.txt" 2>/dev/null
+out=$work/driver.txt
+
+grep -qx 'bat running' "$out" && pass "the BAT is still running while the dialog is open" ||
+  fail "BAT while the dialog is open" "$(cat "$out")" \
+    "$(iconv -f CP932 -t UTF-8 "$work/console.txt" 2>/dev/null | head -n 3)"
+grep -qx 'exit 0' "$out" && pass "OK ends the exe with exit code 0" || fail "exe exit" "$(tail -n 3 "$out")"
+grep -qx 'bat-exit 0 program ended' "$out" && pass "the BAT ends after the exe" ||
+  fail "end order" "$(grep -E '^bat-exit|^error' "$out")"
+[ "$(head -c 2 "$tool_dir/JWC_TEMP.TXT")" != hq ] && cmp -s "$tool_dir/JWC_TEMP.TXT" "$expected_reply" &&
+  pass "the host's file holds the drawing commands, no longer hq" ||
+  fail "reply file" "$(diff <(tr -d '\r' <"$tool_dir/JWC_TEMP.TXT") <(tr -d '\r' <"$expected_reply") | head -n 8)"
+cmp -s "$tool_dir/r417.dat" "$expected_settings" &&
+  pass "the settings are saved beside the exe in the unpacked folder" ||
+  fail "settings file" "$(diff <(tr -d '\r' <"$tool_dir/r417.dat") <(tr -d '\r' <"$expected_settings") | head -n 8)"
+# Echo is still on for the first line, the description; @echo off hides the rest.
+mapfile -t echoed < <(tr -d '\r' <"$work/console.txt" | iconv -f CP932 -t UTF-8 | sed 's/[[:space:]]*$//' | grep -v '^$')
+[ ${#echoed[@]} -eq 1 ] && [[ "${echoed[0]}" == *"${bat_lines[0]}" ]] &&
+  pass "the console shows only the BAT's first line while the tool runs" ||
+  fail "console output" "${echoed[@]}"
+
+finish
