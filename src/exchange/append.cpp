@@ -4,81 +4,16 @@
 // Degenerate input adds nothing.
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "common/float_error.h"
-#include "common/geometry.h"
-#include "common/number_text.h"
-#include "common/text_helpers.h"
+#include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
 
+namespace rules = entity_rules;
+
 namespace {
-
-// Tolerance of the degeneracy tests, compared against extended-precision differences.
-constexpr long double kEps = 1e-10L;
-
-bool Coincide(double xa, double ya, double xb, double yb) {
-  return fabsl(static_cast<long double>(xa) - xb) < kEps &&
-         fabsl(static_cast<long double>(ya) - yb) < kEps;
-}
-
-bool NotAboveEps(double value) { return value <= kEps; }
-bool NegligibleMagnitude(double value) { return fabsl(value) <= kEps; }
-bool ZeroDirection(double dx, double dy) {
-  return NegligibleMagnitude(dx) && NegligibleMagnitude(dy);
-}
-bool IsBlank(std::u16string_view text) { return StripSpaces(text).empty(); }
-
-bool IsTextStyleNumber(int32_t style) { return style >= 1 && style <= 10; }
-
-// The length of a dimension line as its default text, rounded half up to a multiple of
-// 1e-10 so that the noise of the distance computation does not show.
-std::u16string LengthText(double x1, double y1, double x2, double y2) {
-  const long double length = PointDistance(x1, y1, x2, y2);
-  return FloatToText(StoreDouble(truncl(length / kEps + 0.5L) * kEps));
-}
-
-// The working text settings that an appended text receives.
-struct WorkingTextStyle {
-  int32_t base_point;  // w_Mbs
-  int32_t style;       // w_Mjs: 1..10 a numbered style, otherwise the free style below
-  double width;
-  double height;
-  double spacing;
-  int32_t colour;
-  std::u16string_view font;
-};
-
-// Fills a text record's fields after its attributes: a numbered style gives its size
-// and colour, the free style the working values.
-void FillText(TJwwEntText& text, const WorkingTextStyle& working,
-              const std::array<TJwwMojisyu, 11>& styles, int32_t no, double x1, double y1,
-              double x2, double y2, std::u16string_view st) {
-  text.no = no;
-  text.cc = working.base_point;
-  text.cn = working.style;
-  if (IsTextStyleNumber(working.style)) {
-    const TJwwMojisyu& style = styles[static_cast<size_t>(working.style)];
-    text.mw = style.W;
-    text.mh = style.H;
-    text.md = style.D;
-    text.att.Col = style.Col;
-  } else {
-    text.mw = working.width;
-    text.mh = working.height;
-    text.md = working.spacing;
-    text.att.Col = working.colour;
-  }
-  text.x1 = x1;
-  text.y1 = y1;
-  text.x2 = x2;
-  text.y2 = y2;
-  text.fo = std::u16string(working.font);
-  text.st = std::u16string(st);
-}
 
 // The second form of every adder: the explicit attributes replace the working ones on
 // the record that the plain form added, if it added one. The attributes are copied
@@ -124,39 +59,30 @@ void TJGdata::A_Ltp(int32_t ltp, int32_t mode) {
 }
 
 void TJGdata::A_Wid(int32_t wid) {
-  if (wid == -1) wid = CurWid;
-  if (wid < 0 || wid > 30000) wid = 0;
-  w_Wid = wid;
+  w_Wid = rules::WidthOrCurrent(wid, CurWid);
   w_FlgWid = true;
 }
 
 void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
   if (mode == 1) col = GetColorItems(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    if (mjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
-  w_Mjs = mjs;
-  w_MjsW = mw;
-  w_MjsH = mh;
-  w_MjsD = md;
-  w_MjsC = col;
+  const rules::TextStyle style = rules::TextStyleOrCurrent(
+      {mjs, mw, mh, md, col}, {CurMjs, CurMjsW, CurMjsH, CurMjsD, CurMjsC});
+  w_Mjs = style.style;
+  w_MjsW = style.width;
+  w_MjsH = style.height;
+  w_MjsD = style.spacing;
+  w_MjsC = style.colour;
   w_FlgMjs = true;
-  aCol = GetColorDisp(col);
+  aCol = GetColorDisp(style.colour);
 }
 
 void TJGdata::A_Mbs(int32_t mbs) {
-  w_Mbs = mbs < 0 || mbs > 8 ? 0 : mbs;
+  w_Mbs = rules::BasePointOrZero(mbs);
   w_FlgMbs = true;
 }
 
 void TJGdata::A_Font(std::u16string_view fnt) {
-  w_Font = fnt.empty() || fnt == u"<>" ? CurFont : std::u16string(fnt);
+  w_Font = rules::FontOrCurrent(fnt, CurFont);
   w_FlgFont = true;
 }
 
@@ -169,15 +95,13 @@ void TJGdata::A_PCol(int32_t col, int32_t mode) {
 
 // The solid colour is an RGB value, so it is its own display colour.
 void TJGdata::A_SCol(int32_t col) {
-  if (col < 0 || col > 0xFFFFFF) col = 0;
-  w_SlCol = col;
+  w_SlCol = rules::SolidColourOrZero(col);
   w_FlgSCol = true;
-  aSCol = col;
+  aSCol = w_SlCol;
 }
 
 void TJGdata::A_SColRGB(int32_t r, int32_t g, int32_t b) {
-  const auto component = [](int32_t v) { return v < 0 || v > 255 ? 0 : v; };
-  w_SlCol = component(r) + 256 * component(g) + 65536 * component(b);
+  w_SlCol = rules::SolidColourFromComponents(r, g, b);
   w_FlgSCol = true;
   aSCol = w_SlCol;
 }
@@ -191,13 +115,12 @@ void TJGdata::A_Attr(int32_t att) {
 }
 
 // ---- Adders -----------------------------------------------------------------------
+// Each adds the record with the working attributes and sets every other field.
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return;
-  SetEntNo(kKindLine, EntLineN);
-  TJwwEntLine& line = AppendGrowing(EntLine, EntLineN);
-  line = TJwwEntLine{};
-  SetEntAttr(line.att);
+  if (rules::Coincide(ax1, ay1, ax2, ay2)) return;
+  TJwwEntLine& line = NewEntity(kKindLine, EntLine, EntLineN);
+  line.CrvNo = 0;
   line.x1 = ax1;
   line.y1 = ay1;
   line.x2 = ax2;
@@ -209,10 +132,7 @@ void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, 
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  SetEntNo(kKindPoint, EntPntN);
-  TJwwEntPnt& point = AppendGrowing(EntPnt, EntPntN);
-  point = TJwwEntPnt{};
-  SetEntAttr(point.att);
+  TJwwEntPnt& point = NewEntity(kKindPoint, EntPnt, EntPntN);
   point.att.Col = w_PtCol;
   point.px = ax;
   point.py = ay;
@@ -223,18 +143,13 @@ void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) {
-  if (acod < -7 || acod > 11) acod = -3;
-  if (NegligibleMagnitude(abai)) abai = 1;
-  SetEntNo(kKindMark, EntMarkN);
-  TJwwEntMark& mark = AppendGrowing(EntMark, EntMarkN);
-  mark = TJwwEntMark{};
-  SetEntAttr(mark.att);
+  TJwwEntMark& mark = NewEntity(kKindMark, EntMark, EntMarkN);
   mark.att.Col = w_PtCol;
   mark.px = ax;
   mark.py = ay;
-  mark.bai = abai;
+  mark.bai = rules::NegligibleAsOne(abai);
   mark.ang = aang;
-  mark.cod = acod;
+  mark.cod = rules::MarkCodeOrDefault(acod);
 }
 
 void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
@@ -243,11 +158,8 @@ void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, d
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-  if (NotAboveEps(ar)) return;
-  SetEntNo(kKindCircle, EntCircN);
-  TJwwEntCircle& circle = AppendGrowing(EntCirc, EntCircN);
-  circle = TJwwEntCircle{};
-  SetEntAttr(circle.att);
+  if (!rules::RadiusAccepted(ar)) return;
+  TJwwEntCircle& circle = NewEntity(kKindCircle, EntCirc, EntCircN);
   circle.cx = ax;
   circle.cy = ay;
   circle.cr = ar;
@@ -257,20 +169,17 @@ void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
   AddWithAttributes(EntCirc, EntCircN, at, [&] { A_Circle(ax, ay, ar); });
 }
 
+// Unlike S_Arc, which rejects a flat arc, the adder stores it with flatness 1.
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
-  if (NotAboveEps(ar)) return;
-  if (NegligibleMagnitude(ah)) ah = 1;
-  SetEntNo(kKindArc, EntArcN);
-  TJwwEntArc& arc = AppendGrowing(EntArc, EntArcN);
-  arc = TJwwEntArc{};
-  SetEntAttr(arc.att);
+  if (!rules::RadiusAccepted(ar)) return;
+  TJwwEntArc& arc = NewEntity(kKindArc, EntArc, EntArcN);
   arc.cx = ax;
   arc.cy = ay;
   arc.cr = ar;
   arc.sa = asa;
   arc.ea = aea;
-  arc.he = ah;
+  arc.he = rules::NegligibleAsOne(ah);
   arc.ka = aka;
 }
 
@@ -281,14 +190,9 @@ void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, doub
 
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string_view am) {
-  if (ZeroDirection(ax2, ay2) || IsBlank(am)) return;
-  if (ano < 0 || ano > 9) ano = 0;
-  SetEntNo(kKindText, EntTextN);
-  TJwwEntText& text = AppendGrowing(EntText, EntTextN);
-  text = TJwwEntText{};
-  SetEntAttr(text.att);
-  FillText(text, WorkingTextStyle{w_Mbs, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, w_Font}, Mojisyu,
-           ano, ax1, ay1, ax2, ay2, am);
+  if (rules::ZeroDirection(ax2, ay2) || rules::IsBlankText(am)) return;
+  TJwwEntText& text = NewEntity(kKindText, EntText, EntTextN);
+  FillText(text, rules::TextKindOrZero(ano), ax1, ay1, ax2, ay2, am);
 }
 
 // The text takes the colour of `at`, even when it uses a numbered style.
@@ -299,12 +203,9 @@ void TJGdata::A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1,
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string_view m) {
-  if (Coincide(lx1, ly1, lx2, ly2) || ZeroDirection(tx2, ty2)) return;
-  const std::u16string text = IsBlank(m) ? LengthText(lx1, ly1, lx2, ly2) : std::u16string(m);
-  SetEntNo(kKindDim, EntDimN);
-  TJwwEntDim& dim = AppendGrowing(EntDim, EntDimN);
-  dim = TJwwEntDim{};
-  SetEntAttr(dim.att);
+  if (rules::Coincide(lx1, ly1, lx2, ly2) || rules::ZeroDirection(tx2, ty2)) return;
+  const std::u16string text = rules::DimensionText(m, lx1, ly1, lx2, ly2);
+  TJwwEntDim& dim = NewEntity(kKindDim, EntDim, EntDimN);
   SetEntAttr(dim.lin.att);
   dim.lin.CrvNo = 0;
   dim.lin.x1 = lx1;
@@ -312,8 +213,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   dim.lin.x2 = lx2;
   dim.lin.y2 = ly2;
   SetEntAttr(dim.txt.att);
-  FillText(dim.txt, WorkingTextStyle{w_Mbs, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, w_Font}, Mojisyu,
-           2, tx1, ty1, tx2, ty2, text);
+  FillText(dim.txt, kDimensionTextKind, tx1, ty1, tx2, ty2, text);
 }
 
 // The attributes go to the dimension, its line and its text; a text in a numbered
@@ -328,17 +228,14 @@ void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, d
   dim.att = attributes;
   dim.lin.att = attributes;
   dim.txt.att = attributes;
-  if (IsTextStyleNumber(dim.txt.cn)) {
+  if (rules::IsTextStyleNumber(dim.txt.cn)) {
     dim.txt.att.Col = Mojisyu[static_cast<size_t>(dim.txt.cn)].Col;
   }
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return;
-  SetEntNo(kKindSolid2, EntSld2N);
-  TJwwEntSld2& solid = AppendGrowing(EntSld2, EntSld2N);
-  solid = TJwwEntSld2{};
-  SetEntAttr(solid.att);
+  if (rules::Coincide(ax1, ay1, ax2, ay2)) return;
+  TJwwEntSld2& solid = NewEntity(kKindSolid2, EntSld2, EntSld2N);
   solid.Color = w_SlCol;
   solid.x1 = ax1;
   solid.y1 = ay1;
@@ -351,14 +248,8 @@ void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
-  if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax2, ay2, ax3, ay3) ||
-      Coincide(ax3, ay3, ax1, ay1)) {
-    return;
-  }
-  SetEntNo(kKindSolid3, EntSld3N);
-  TJwwEntSld3& solid = AppendGrowing(EntSld3, EntSld3N);
-  solid = TJwwEntSld3{};
-  SetEntAttr(solid.att);
+  if (!rules::TriangleAccepted(ax1, ay1, ax2, ay2, ax3, ay3)) return;
+  TJwwEntSld3& solid = NewEntity(kKindSolid3, EntSld3, EntSld3N);
   solid.Color = w_SlCol;
   solid.x1 = ax1;
   solid.y1 = ay1;
@@ -373,27 +264,16 @@ void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2
   AddWithAttributes(EntSld3, EntSld3N, at, [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
 }
 
-// A quadrilateral with two coincident corners becomes the triangle of its remaining
-// corners, or nothing when a diagonal has collapsed.
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4) {
-  if (Coincide(ax2, ay2, ax1, ay1)) {
-    A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-  } else if (Coincide(ax3, ay3, ax1, ay1)) {
-    return;
-  } else if (Coincide(ax4, ay4, ax1, ay1)) {
-    A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  } else if (Coincide(ax3, ay3, ax2, ay2)) {
-    A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-  } else if (Coincide(ax4, ay4, ax2, ay2)) {
-    return;
-  } else if (Coincide(ax4, ay4, ax3, ay3)) {
-    A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  } else {
-    SetEntNo(kKindSolid4, EntSld4N);
-    TJwwEntSld4& solid = AppendGrowing(EntSld4, EntSld4N);
-    solid = TJwwEntSld4{};
-    SetEntAttr(solid.att);
+  const std::array<double, 8> xy{ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4};
+  const rules::ReducedQuadrilateral reduced = rules::ReduceQuadrilateral(xy);
+  if (reduced.shape == rules::ReducedQuadrilateral::kTriangle) {
+    const auto x = [&](size_t k) { return xy[2 * static_cast<size_t>(reduced.triangle[k])]; };
+    const auto y = [&](size_t k) { return xy[2 * static_cast<size_t>(reduced.triangle[k]) + 1]; };
+    A_Solid3(x(0), y(0), x(1), y(1), x(2), y(2));
+  } else if (reduced.shape == rules::ReducedQuadrilateral::kQuadrilateral) {
+    TJwwEntSld4& solid = NewEntity(kKindSolid4, EntSld4, EntSld4N);
     solid.Color = w_SlCol;
     solid.x1 = ax1;
     solid.y1 = ay1;
@@ -423,12 +303,6 @@ void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 
 namespace {
 
-bool RoundSolidAccepted(double r, double h) { return !NotAboveEps(r) && !NegligibleMagnitude(h); }
-
-bool RingSolidAccepted(double r, double h, double ri) {
-  return RoundSolidAccepted(r, h) && !NotAboveEps(ri) && ri < static_cast<long double>(r) - kEps;
-}
-
 template <typename Record>
 void FillRoundSolid(Record& solid, int32_t colour, double ax, double ay, double ar, double ah,
                     double aka, double asa, double ada) {
@@ -446,12 +320,8 @@ void FillRoundSolid(Record& solid, int32_t colour, double ax, double ay, double 
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) {
-  if (!RoundSolidAccepted(ar, ah)) return;
-  if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
-  SetEntNo(kKindSolidC, EntSldCN);
-  TJwwEntSldC& solid = AppendGrowing(EntSldC, EntSldCN);
-  solid = TJwwEntSldC{};
-  SetEntAttr(solid.att);
+  if (!rules::RoundSolidAccepted(ar, ah) || !rules::ScSolidCodeAccepted(acod)) return;
+  TJwwEntSldC& solid = NewEntity(kKindSolidC, EntSldC, EntSldCN);
   FillRoundSolid(solid, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   solid.fl = acod;
 }
@@ -463,12 +333,8 @@ void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) {
-  if (!RoundSolidAccepted(ar, ah)) return;
-  if (acod != 0 && acod != 100) return;
-  SetEntNo(kKindSolidE, EntSldEN);
-  TJwwEntSldC& solid = AppendGrowing(EntSldE, EntSldEN);
-  solid = TJwwEntSldC{};
-  SetEntAttr(solid.att);
+  if (!rules::RoundSolidAccepted(ar, ah) || !rules::SeSolidCodeAccepted(acod)) return;
+  TJwwEntSldC& solid = NewEntity(kKindSolidE, EntSldE, EntSldEN);
   FillRoundSolid(solid, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   solid.fl = acod;
 }
@@ -480,11 +346,8 @@ void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (!RingSolidAccepted(ar, ah, ari)) return;
-  SetEntNo(kKindSolidO, EntSldON);
-  TJwwEntSldD& solid = AppendGrowing(EntSldO, EntSldON);
-  solid = TJwwEntSldD{};
-  SetEntAttr(solid.att);
+  if (!rules::RingSolidAccepted(ar, ah, ari)) return;
+  TJwwEntSldD& solid = NewEntity(kKindSolidO, EntSldO, EntSldON);
   FillRoundSolid(solid, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   solid.ri = ari;
 }
@@ -496,11 +359,8 @@ void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (!RingSolidAccepted(ar, ah, ari)) return;
-  SetEntNo(kKindSolidG, EntSldGN);
-  TJwwEntSldD& solid = AppendGrowing(EntSldG, EntSldGN);
-  solid = TJwwEntSldD{};
-  SetEntAttr(solid.att);
+  if (!rules::RingSolidAccepted(ar, ah, ari)) return;
+  TJwwEntSldD& solid = NewEntity(kKindSolidG, EntSldG, EntSldGN);
   FillRoundSolid(solid, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   solid.ri = ari;
 }

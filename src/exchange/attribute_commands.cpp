@@ -3,6 +3,7 @@
 
 #include "common/number_text.h"
 #include "exchange/command_text.h"
+#include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
 
 namespace {
@@ -55,22 +56,19 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
 
 void TJGdata::S_Wid(int32_t wid) {
   if (!WidF) return;  // widths only go to a host that reported them
-  if (wid == -1) wid = CurWid;
-  if (wid < 0 || wid > 30000) wid = 0;
+  wid = entity_rules::WidthOrCurrent(wid, CurWid);
   if (ShouldWrite(w_FlgWid, w_Wid, wid)) SendMem(u"lw" + IntToText(wid));
 }
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
   if (mode == 1) col = GetColorItems(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    if (mjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
+  const entity_rules::TextStyle style = entity_rules::TextStyleOrCurrent(
+      {mjs, mw, mh, md, col}, {CurMjs, CurMjsW, CurMjsH, CurMjsD, CurMjsC});
+  mjs = style.style;
+  mw = style.width;
+  mh = style.height;
+  md = style.spacing;
+  col = style.colour;
   const bool free_style_changed =
       mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
   if (!w_FlgMjs && mjs == w_Mjs && !free_style_changed) return;
@@ -94,13 +92,12 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 }
 
 void TJGdata::S_Mbs(int32_t mbs) {
-  if (mbs < 0 || mbs > 8) mbs = 0;
+  mbs = entity_rules::BasePointOrZero(mbs);
   if (ShouldWrite(w_FlgMbs, w_Mbs, mbs)) SendMem(u"cc" + IntToText(mbs));
 }
 
 void TJGdata::S_Font(std::u16string_view fnt) {
-  std::u16string font = WithoutControlCharacters(fnt);
-  if (font.empty() || font == u"<>") font = CurFont;
+  const std::u16string font = entity_rules::FontOrCurrent(WithoutControlCharacters(fnt), CurFont);
   if (ShouldWrite(w_FlgFont, w_Font, font)) SendMem(u"cn\"$" + font);
 }
 
@@ -110,7 +107,7 @@ void TJGdata::S_PCol(int32_t col, int32_t mode) {
 }
 
 void TJGdata::S_SCol(int32_t col) {
-  if (col < 0 || col > 0xFFFFFF) col = 0;
+  col = entity_rules::SolidColourOrZero(col);
   // The solid colour travels on a line-colour line: it is sent again whenever the line
   // colour last written is not 10.
   if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
@@ -124,8 +121,7 @@ void TJGdata::S_SCol(int32_t col) {
 // Writes the same "lc10" line as S_SCol and so follows the same rule: the line also
 // sets the host's line colour, which the output state has to know.
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
-  const auto component = [](int32_t v) { return v < 0 || v > 255 ? 0 : v; };
-  S_SCol(component(r) + 256 * component(g) + 65536 * component(b));
+  S_SCol(entity_rules::SolidColourFromComponents(r, g, b));
 }
 
 void TJGdata::S_Comment(std::u16string_view s) { SendMem(u"h#" + WithoutControlCharacters(s)); }

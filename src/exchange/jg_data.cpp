@@ -4,6 +4,7 @@
 #include "exchange/jg_data.h"
 
 #include "common/file_helpers.h"
+#include "exchange/entity_rules.h"
 
 namespace {
 
@@ -168,6 +169,31 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) const {
   at.Ltp = w_Ltp;
   at.Wid = w_Wid;
   at.Attr = w_Attr;
+}
+
+void TJGdata::FillText(TJwwEntText& text, int32_t no, double x1, double y1, double x2, double y2,
+                       std::u16string_view st) const {
+  text.no = no;
+  text.cc = w_Mbs;
+  text.cn = w_Mjs;
+  if (entity_rules::IsTextStyleNumber(w_Mjs)) {
+    const TJwwMojisyu& style = Mojisyu[static_cast<size_t>(w_Mjs)];
+    text.mw = style.W;
+    text.mh = style.H;
+    text.md = style.D;
+    text.att.Col = style.Col;
+  } else {
+    text.mw = w_MjsW;
+    text.mh = w_MjsH;
+    text.md = w_MjsD;
+    text.att.Col = w_MjsC;
+  }
+  text.x1 = x1;
+  text.y1 = y1;
+  text.x2 = x2;
+  text.y2 = y2;
+  text.fo = w_Font;
+  text.st = st;
 }
 
 void TJGdata::CopyEntAttr(TJwwEntAttr& a1, TJwwEntAttr a2) const { a1 = a2; }

@@ -302,6 +302,22 @@ class TJGdata {
     return array[static_cast<size_t>(count) - 1];
   }
 
+  // Appends a record of the given kind to its array and to the file-order index, with
+  // the working attributes; the caller sets its other fields.
+  template <typename Record>
+  Record& NewEntity(int32_t kind, std::vector<Record>& array, int32_t& count) {
+    SetEntNo(kind, count);
+    Record& record = AppendGrowing(array, count);
+    SetEntAttr(record.att);
+    return record;
+  }
+
+  // Sets a text record's fields other than its attributes, from the working text
+  // settings: a numbered style gives its size and colour, the free style the working
+  // values.
+  void FillText(TJwwEntText& text, int32_t no, double x1, double y1, double x2, double y2,
+                std::u16string_view st) const;
+
   // Working state shared by the reader, the command writers and the appenders.
   bool w_FlgLGrp = true;
   bool w_FlgLay = true;

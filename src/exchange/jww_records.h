@@ -3,6 +3,7 @@
 // describes, one indicated point, one entry of the file-order index and one text style.
 // Every entity record begins with its attributes `att`. Records hold strings by value.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,24 @@ inline constexpr int32_t kKindSolidC = 12;  // EntSldC, TJwwEntSldC ("sc")
 inline constexpr int32_t kKindSolidE = 13;  // EntSldE, TJwwEntSldC ("se")
 inline constexpr int32_t kKindSolidO = 14;  // EntSldO, TJwwEntSldD ("so")
 inline constexpr int32_t kKindSolidG = 15;  // EntSldG, TJwwEntSldD ("sg")
+
+// Keywords of the ten text kinds, TJwwEntText::no 0..9. A dimension's text is of kind 2.
+inline constexpr std::array<std::u16string_view, 10> kTextKeywords = {
+    u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
+inline constexpr int32_t kDimensionTextKind = 2;
+
+// The text kind of a keyword, or -1 for any other word. Any character type, so that a
+// keyword can be recognised in undecoded text as well.
+template <typename Char>
+constexpr int32_t TextKindCode(std::basic_string_view<Char> keyword) {
+  if (keyword.size() != 2) return -1;
+  for (size_t k = 0; k < kTextKeywords.size(); ++k) {
+    if (keyword[0] == kTextKeywords[k][0] && keyword[1] == kTextKeywords[k][1]) {
+      return static_cast<int32_t>(k);
+    }
+  }
+  return -1;
+}
 
 // The host's standard Japanese font, MS Gothic (full-width ＭＳ, one half-width space,
 // ゴシック), in angle brackets: the working font until the host or a command sets one.

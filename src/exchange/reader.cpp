@@ -17,6 +17,7 @@
 #include "common/text_codec.h"
 #include "common/text_file.h"
 #include "exchange/code_units.h"
+#include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
 #include "exchange/record_estimate.h"
 #include "platform/platform.h"
@@ -242,15 +243,6 @@ bool ForEachLinePiece(const std::u16string& path, TextEncoding& encoding,
   return true;
 }
 
-int32_t TextKindCode(std::u16string_view keyword) {
-  static constexpr std::u16string_view kKeywords[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                                      u"cp", u"ct", u"ck", u"cz", u"c2"};
-  for (int32_t k = 0; k < 10; ++k) {
-    if (keyword == kKeywords[k]) return k;
-  }
-  return -1;
-}
-
 struct Point {
   double x, y;
 };
@@ -327,15 +319,6 @@ class ExchangeLineReader {
     return TextToIntOrZero(TailFrom(text, index));
   }
 
-  // Appends a record of the given kind: index entry, count, working attributes.
-  template <typename Record>
-  Record& NewEntity(int32_t kind, std::vector<Record>& array, int32_t& count) {
-    d_->SetEntNo(kind, count);
-    Record& record = TJGdata::AppendGrowing(array, count);
-    d_->SetEntAttr(record.att);
-    return record;
-  }
-
   void EndEntity() {
     d_->w_Attr = 0;
     d_->w_IPNo = 0;
@@ -351,7 +334,6 @@ class ExchangeLineReader {
   void ReadName(std::u16string& name);
   void ReadIndicatedPoint(std::u16string_view f0);
   void ReadPointNumberForNextEntity(std::u16string_view f0);
-  void FillText(TJwwEntText& text, int32_t kind_code);
   void ReadSolid3();
   void ReadSolid4();
   void AddSolid2(double x1, double y1, double x2, double y2);
@@ -458,7 +440,7 @@ bool ExchangeLineReader::ReadAttribute(std::u16string_view f0) {
       d.w_FlgCol = false;
     }
     d.w_Col = c;
-    if (c == 10 && count_ >= 2) d.w_SlCol = Int(1);
+    if (c == entity_rules::kSolidColourNumber && count_ >= 2) d.w_SlCol = Int(1);
   } else if (f0.starts_with(u"lt")) {
     const int32_t t = IntFrom(f0, 2);
     if (d.w_FlgLtp) {
@@ -568,43 +550,18 @@ void ExchangeLineReader::ReadPointNumberForNextEntity(std::u16string_view f0) {
   d_->w_IPNo = end > 3 ? TextToIntOrZero(f0.substr(3, end - 3)) : 0;
 }
 
-void ExchangeLineReader::FillText(TJwwEntText& text, int32_t kind_code) {
-  const TJGdata& d = *d_;
-  text.no = kind_code;
-  text.cc = d.w_Mbs;
-  text.cn = d.w_Mjs;
-  if (d.w_Mjs >= 1 && d.w_Mjs <= 10) {
-    const TJwwMojisyu& style = d.Mojisyu[static_cast<size_t>(d.w_Mjs)];
-    text.mw = style.W;
-    text.mh = style.H;
-    text.md = style.D;
-    text.att.Col = style.Col;
-  } else {
-    text.mw = d.w_MjsW;
-    text.mh = d.w_MjsH;
-    text.md = d.w_MjsD;
-    text.att.Col = d.w_MjsC;
-  }
-  text.x1 = Num(1);
-  text.y1 = Num(2);
-  text.x2 = Num(3);
-  text.y2 = Num(4);
-  text.fo = d.w_Font;
-  text.st = F(5);
-}
-
 // Entity lines with a keyword. The record takes the working attributes in force; the
 // entity flags and point number are used up, and a polyline or dimension block ends.
 bool ExchangeLineReader::ReadEntity(std::u16string_view f0) {
   TJGdata& d = *d_;
   const size_t n = count_;
   if (f0 == u"ci" && n == 4) {
-    TJwwEntCircle& c = NewEntity(kKindCircle, d.EntCirc, d.EntCircN);
+    TJwwEntCircle& c = d.NewEntity(kKindCircle, d.EntCirc, d.EntCircN);
     c.cx = Num(1);
     c.cy = Num(2);
     c.cr = Num(3);
   } else if (f0 == u"ci" && n >= 8) {
-    TJwwEntArc& a = NewEntity(kKindArc, d.EntArc, d.EntArcN);
+    TJwwEntArc& a = d.NewEntity(kKindArc, d.EntArc, d.EntArcN);
     a.cx = Num(1);
     a.cy = Num(2);
     a.cr = Num(3);
@@ -613,23 +570,23 @@ bool ExchangeLineReader::ReadEntity(std::u16string_view f0) {
     a.he = Num(6);
     a.ka = Num(7);
   } else if (const int32_t code = TextKindCode(f0); code >= 0 && n >= 6) {
-    if (d.w_DimFl && code == 2) {
-      TJwwEntDim& dim = NewEntity(kKindDim, d.EntDim, d.EntDimN);
+    if (d.w_DimFl && code == kDimensionTextKind) {
+      TJwwEntDim& dim = d.NewEntity(kKindDim, d.EntDim, d.EntDimN);
       dim.lin = d.EntSunLine;
       dim.lin.CrvNo = 0;
       d.SetEntAttr(dim.txt.att);
-      FillText(dim.txt, 2);
+      d.FillText(dim.txt, kDimensionTextKind, Num(1), Num(2), Num(3), Num(4), F(5));
     } else {
-      TJwwEntText& t = NewEntity(kKindText, d.EntText, d.EntTextN);
-      FillText(t, code);
+      TJwwEntText& t = d.NewEntity(kKindText, d.EntText, d.EntTextN);
+      d.FillText(t, code, Num(1), Num(2), Num(3), Num(4), F(5));
     }
   } else if (f0 == u"pt" && n == 3) {
-    TJwwEntPnt& p = NewEntity(kKindPoint, d.EntPnt, d.EntPntN);
+    TJwwEntPnt& p = d.NewEntity(kKindPoint, d.EntPnt, d.EntPntN);
     p.px = Num(1);
     p.py = Num(2);
     p.att.Col = d.w_PtCol;
   } else if (f0 == u"pt" && n >= 6) {
-    TJwwEntMark& m = NewEntity(kKindMark, d.EntMark, d.EntMarkN);
+    TJwwEntMark& m = d.NewEntity(kKindMark, d.EntMark, d.EntMarkN);
     m.px = Num(1);
     m.py = Num(2);
     m.att.Col = d.w_PtCol;
@@ -637,7 +594,7 @@ bool ExchangeLineReader::ReadEntity(std::u16string_view f0) {
     m.ang = Num(4);
     m.cod = Int(5);
   } else if (f0 == u"BL" && n >= 4) {
-    TJwwEntBlk& b = NewEntity(kKindBlock, d.EntBlk, d.EntBlkN);
+    TJwwEntBlk& b = d.NewEntity(kKindBlock, d.EntBlk, d.EntBlkN);
     b.px = Num(1);
     b.py = Num(2);
     b.nam = F(3);
@@ -663,7 +620,7 @@ bool ExchangeLineReader::ReadEntity(std::u16string_view f0) {
 }
 
 void ExchangeLineReader::AddSolid2(double x1, double y1, double x2, double y2) {
-  TJwwEntSld2& s = NewEntity(kKindSolid2, d_->EntSld2, d_->EntSld2N);
+  TJwwEntSld2& s = d_->NewEntity(kKindSolid2, d_->EntSld2, d_->EntSld2N);
   s.Color = d_->w_SlCol;
   s.x1 = x1;
   s.y1 = y1;
@@ -673,7 +630,7 @@ void ExchangeLineReader::AddSolid2(double x1, double y1, double x2, double y2) {
 
 void ExchangeLineReader::AddSolid3(double x1, double y1, double x2, double y2, double x3,
                                    double y3) {
-  TJwwEntSld3& s = NewEntity(kKindSolid3, d_->EntSld3, d_->EntSld3N);
+  TJwwEntSld3& s = d_->NewEntity(kKindSolid3, d_->EntSld3, d_->EntSld3N);
   s.Color = d_->w_SlCol;
   s.x1 = x1;
   s.y1 = y1;
@@ -711,7 +668,7 @@ void ExchangeLineReader::ReadSolid4() {
   } else if (c12) {
     AddSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
   } else {
-    TJwwEntSld4& s = NewEntity(kKindSolid4, d_->EntSld4, d_->EntSld4N);
+    TJwwEntSld4& s = d_->NewEntity(kKindSolid4, d_->EntSld4, d_->EntSld4N);
     s.Color = d_->w_SlCol;
     s.x1 = p1.x;
     s.y1 = p1.y;
@@ -726,7 +683,7 @@ void ExchangeLineReader::ReadSolid4() {
 
 template <typename Record>
 void ExchangeLineReader::ReadRoundSolid(int32_t kind, std::vector<Record>& array, int32_t& count) {
-  Record& s = NewEntity(kind, array, count);
+  Record& s = d_->NewEntity(kind, array, count);
   s.Color = d_->w_SlCol;
   s.cx = Num(1);
   s.cy = Num(2);
@@ -752,7 +709,7 @@ void ExchangeLineReader::ReadLineSegment() {
     d.SetEntAttr(line->att);
     line->CrvNo = 0;
   } else {
-    line = &NewEntity(kKindLine, d.EntLine, d.EntLineN);
+    line = &d_->NewEntity(kKindLine, d.EntLine, d.EntLineN);
     line->CrvNo = d.w_CrvFl ? d.w_CrvNo : 0;
   }
   line->x1 = x1;

@@ -31,9 +31,9 @@ class RecordEstimator::Counter {
       return;
     }
     if (!whole_key) return;
-    if (key.size() == 2 && c == 'c' && kTextKinds.find(key[1]) != std::string_view::npos) {
+    if (const int32_t text_kind = TextKindCode(key); text_kind >= 0) {
       ++by_kind_[kKindText];
-      if (key[1] == 's') ++dimension_texts_;
+      if (text_kind == kDimensionTextKind) ++dimension_texts_;
     } else if (key == "msg") {
       ++dimension_blocks_;
     } else if (key == "ci") {
@@ -73,7 +73,6 @@ class RecordEstimator::Counter {
   }
 
  private:
-  static constexpr std::string_view kTextKinds = "hvsroptkz2";
   std::array<int64_t, 16> by_kind_{};
   int64_t dimension_texts_ = 0;
   int64_t dimension_blocks_ = 0;
@@ -155,12 +154,6 @@ bool ScanUnits(Counter& counter, const CodeUnits& text) {
 }
 
 }  // namespace
-
-RecordEstimate EstimateRecords(const CodeUnits& text) {
-  Counter counter;
-  ScanUnits(counter, text);
-  return counter.Result();
-}
 
 RecordEstimator::RecordEstimator() : counter_(std::make_unique<Counter>()) {}
 RecordEstimator::~RecordEstimator() = default;

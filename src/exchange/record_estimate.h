@@ -18,9 +18,7 @@ struct RecordEstimate {
   int64_t total = 0;                  // entries of the file-order index
 };
 
-RecordEstimate EstimateRecords(const CodeUnits& text);
-
-// The same count over a text handed on in pieces, each ending just after a line break
+// Makes the count over a text handed on in pieces, each ending just after a line break
 // (the last one anywhere).
 class RecordEstimator {
  public:

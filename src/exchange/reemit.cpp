@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/file_helpers.h"
+#include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
 
 namespace {
@@ -29,9 +31,6 @@ struct Overrides {
 // The Escape key is polled once per this many index entries: reading the key state is
 // a system call, too slow for every entity of a large file.
 constexpr int32_t kEscapePollInterval = 100;
-
-// The colour number that selects the solid colour (an RGB value on the same line).
-constexpr int32_t kSolidColourNumber = 10;
 
 // Layer group and layer overrides apply only when they name a real group or layer.
 int32_t GroupOrLayer(int32_t argument, int32_t own) {
@@ -77,12 +76,12 @@ void WritePointAttributes(TJGdata& d, const TJwwEntAttr& att, int32_t a1, int32_
 void WriteSolidColour(TJGdata& d, const TJwwEntAttr& att, int32_t own_rgb, int32_t colour,
                       int32_t rgb) {
   if (colour == -1) {
-    if (att.Col == kSolidColourNumber) {
+    if (att.Col == entity_rules::kSolidColourNumber) {
       d.S_SCol(own_rgb);
     } else {
       d.S_Col(att.Col, 0);
     }
-  } else if (colour == kSolidColourNumber) {
+  } else if (colour == entity_rules::kSolidColourNumber) {
     d.S_SCol(rgb);
   } else {
     d.S_Col(colour, 0);
@@ -187,6 +186,57 @@ void DropUnusedFlags(TJGdata& d, int32_t from) {
   if (end == from) d.t_MemN = from;
 }
 
+// The flags written before an entity's command.
+template <typename Record>
+int32_t EntityFlags(const Record& record) {
+  return record.att.Attr;
+}
+
+// A dimension read from the host may carry its flags in its dimension line's attributes
+// rather than its own (the flags go before "msg", where the reader hands them to the
+// line): both are written, so flags are kept whichever way they came in.
+int32_t EntityFlags(const TJwwEntDim& dim) { return dim.att.Attr | dim.lin.att.Attr; }
+
+// Writes stored record i of one kind: the lines that go before its flags
+// (write_before: its attributes), then its flag lines and its command (write_command),
+// taking the flag lines back when the command rejects the entity. The record, or nullptr
+// when i is not a stored record.
+template <typename Record, typename WriteBefore, typename WriteCommand>
+const Record* WriteStoredEntity(TJGdata& d, const std::vector<Record>& array, int32_t count,
+                                int32_t i, WriteBefore write_before, WriteCommand write_command) {
+  const Record* record = RecordAt(array, count, i);
+  if (record == nullptr) return nullptr;
+  write_before(*record);
+  const int32_t flags_at = d.t_MemN;
+  d.S_Attr(EntityFlags(*record));
+  write_command(*record);
+  DropUnusedFlags(d, flags_at);
+  return record;
+}
+
+// The attribute writers of each group of kinds, as write_before for WriteStoredEntity.
+auto LineAttributes(TJGdata& d, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
+  return [&d, a1, a2, a3, a4, a5](const auto& record) {
+    WriteLineAttributes(d, record.att, a1, a2, a3, a4, a5);
+  };
+}
+
+auto PointAttributes(TJGdata& d, int32_t a1, int32_t a2, int32_t a3, int32_t a5) {
+  return [&d, a1, a2, a3, a5](const auto& record) {
+    WritePointAttributes(d, record.att, a1, a2, a3, a5);
+  };
+}
+
+// Layer and colour of a solid, and its width for the kinds that have one.
+auto SolidAttributes(TJGdata& d, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                     std::optional<int32_t> a5 = std::nullopt) {
+  return [&d, a1, a2, a3, a4, a5](const auto& solid) {
+    WriteLayer(d, solid.att, a1, a2);
+    WriteSolidColour(d, solid.att, solid.Color, a3, a4);
+    if (a5) d.S_Wid(OverrideOr(*a5, solid.att.Wid));
+  };
+}
+
 // A line of a host polyline, remembered by the first pass of S_EntAllp.
 struct CurveLine {
   int32_t curve;     // CrvNo
@@ -199,30 +249,26 @@ struct CurveLine {
 // ---- Single entities --------------------------------------------------------------
 
 void TJGdata::S_EntLine(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
-  const TJwwEntLine* line = RecordAt(EntLine, EntLineN, i);
-  if (line == nullptr) return;
-  WriteLineAttributes(*this, line->att, a1, a2, a3, a4, a5);
-  const int32_t flags_at = t_MemN;
-  S_Attr(line->att.Attr);
-  S_Line(line->x1, line->y1, line->x2, line->y2);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(*this, EntLine, EntLineN, i, LineAttributes(*this, a1, a2, a3, a4, a5),
+                    [this](const TJwwEntLine& l) { S_Line(l.x1, l.y1, l.x2, l.y2); });
 }
 
 // The polyline-framing form: opens a "pl" group at the first line of a new curve number
 // and closes it with "#" unless entry j + 1 is the next line of the same curve.
 void TJGdata::S_EntLine(int32_t i, int32_t j, int32_t& cn, int32_t a1, int32_t a2, int32_t a3,
                         int32_t a4, int32_t a5) {
-  const TJwwEntLine* line = RecordAt(EntLine, EntLineN, i);
+  const auto write_attributes = LineAttributes(*this, a1, a2, a3, a4, a5);
+  const TJwwEntLine* line = WriteStoredEntity(
+      *this, EntLine, EntLineN, i,
+      [&](const TJwwEntLine& l) {
+        write_attributes(l);
+        if (l.CrvNo > 0 && l.CrvNo != cn) {
+          S_PLineStart();
+          cn = l.CrvNo;
+        }
+      },
+      [this](const TJwwEntLine& l) { S_Line(l.x1, l.y1, l.x2, l.y2); });
   if (line == nullptr) return;
-  WriteLineAttributes(*this, line->att, a1, a2, a3, a4, a5);
-  if (line->CrvNo > 0 && line->CrvNo != cn) {
-    S_PLineStart();
-    cn = line->CrvNo;
-  }
-  const int32_t flags_at = t_MemN;
-  S_Attr(line->att.Attr);
-  S_Line(line->x1, line->y1, line->x2, line->y2);
-  DropUnusedFlags(*this, flags_at);
 
   const int64_t next = static_cast<int64_t>(j) + 1;
   const TJwwEntNo* next_entry = RecordAt(EntNo, EntN, next);
@@ -237,154 +283,93 @@ void TJGdata::S_EntLine(int32_t i, int32_t j, int32_t& cn, int32_t a1, int32_t a
 }
 
 void TJGdata::S_EntCircle(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
-  const TJwwEntCircle* circle = RecordAt(EntCirc, EntCircN, i);
-  if (circle == nullptr) return;
-  WriteLineAttributes(*this, circle->att, a1, a2, a3, a4, a5);
-  const int32_t flags_at = t_MemN;
-  S_Attr(circle->att.Attr);
-  S_Circle(circle->cx, circle->cy, circle->cr);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(*this, EntCirc, EntCircN, i, LineAttributes(*this, a1, a2, a3, a4, a5),
+                    [this](const TJwwEntCircle& c) { S_Circle(c.cx, c.cy, c.cr); });
 }
 
 void TJGdata::S_EntArc(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
-  const TJwwEntArc* arc = RecordAt(EntArc, EntArcN, i);
-  if (arc == nullptr) return;
-  WriteLineAttributes(*this, arc->att, a1, a2, a3, a4, a5);
-  const int32_t flags_at = t_MemN;
-  S_Attr(arc->att.Attr);
-  S_Arc(arc->cx, arc->cy, arc->cr, arc->sa, arc->ea, arc->he, arc->ka);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(
+      *this, EntArc, EntArcN, i, LineAttributes(*this, a1, a2, a3, a4, a5),
+      [this](const TJwwEntArc& a) { S_Arc(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka); });
 }
 
 void TJGdata::S_EntText(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
-  const TJwwEntText* text = RecordAt(EntText, EntTextN, i);
-  if (text == nullptr) return;
-  WriteLayer(*this, text->att, a1, a2);
-  WriteTextSettings(*this, *text, a3, a4);
-  const int32_t flags_at = t_MemN;
-  S_Attr(text->att.Attr);
-  S_Text(text->no, text->x1, text->y1, text->x2, text->y2, text->st);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(
+      *this, EntText, EntTextN, i,
+      [&](const TJwwEntText& t) {
+        WriteLayer(*this, t.att, a1, a2);
+        WriteTextSettings(*this, t, a3, a4);
+      },
+      [this](const TJwwEntText& t) { S_Text(t.no, t.x1, t.y1, t.x2, t.y2, t.st); });
 }
 
 void TJGdata::S_EntTen(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a5) {
-  const TJwwEntPnt* point = RecordAt(EntPnt, EntPntN, i);
-  if (point == nullptr) return;
-  WritePointAttributes(*this, point->att, a1, a2, a3, a5);
-  const int32_t flags_at = t_MemN;
-  S_Attr(point->att.Attr);
-  S_Ten(point->px, point->py);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(*this, EntPnt, EntPntN, i, PointAttributes(*this, a1, a2, a3, a5),
+                    [this](const TJwwEntPnt& p) { S_Ten(p.px, p.py); });
 }
 
 void TJGdata::S_EntMark(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a5) {
-  const TJwwEntMark* mark = RecordAt(EntMark, EntMarkN, i);
-  if (mark == nullptr) return;
-  WritePointAttributes(*this, mark->att, a1, a2, a3, a5);
-  const int32_t flags_at = t_MemN;
-  S_Attr(mark->att.Attr);
-  S_Mark(mark->px, mark->py, mark->bai, mark->ang, mark->cod);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(*this, EntMark, EntMarkN, i, PointAttributes(*this, a1, a2, a3, a5),
+                    [this](const TJwwEntMark& m) { S_Mark(m.px, m.py, m.bai, m.ang, m.cod); });
 }
 
 // A dimension takes its layer from its own attributes, its line attributes from its
 // dimension line and its text settings from its text.
 void TJGdata::S_EntDim(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                        int32_t a6, int32_t a7) {
-  const TJwwEntDim* dim = RecordAt(EntDim, EntDimN, i);
-  if (dim == nullptr) return;
-  WriteLayer(*this, dim->att, a1, a2);
-  S_Col(OverrideOr(a3, dim->lin.att.Col), 0);
-  S_Ltp(OverrideOr(a4, dim->lin.att.Ltp), 0);
-  S_Wid(OverrideOr(a5, dim->lin.att.Wid));
-  WriteTextSettings(*this, dim->txt, a6, a7);
-  // The flags go before "msg", where the reader hands them to the dimension line, so
-  // a dimension read from the host may carry them there rather than in its own
-  // attributes: both are written, and flags are kept whichever way they came in.
-  const int32_t flags_at = t_MemN;
-  S_Attr(dim->att.Attr | dim->lin.att.Attr);
-  S_Dim(dim->lin.x1, dim->lin.y1, dim->lin.x2, dim->lin.y2, dim->txt.x1, dim->txt.y1, dim->txt.x2,
-        dim->txt.y2, dim->txt.st);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(
+      *this, EntDim, EntDimN, i,
+      [&](const TJwwEntDim& dim) {
+        WriteLayer(*this, dim.att, a1, a2);
+        S_Col(OverrideOr(a3, dim.lin.att.Col), 0);
+        S_Ltp(OverrideOr(a4, dim.lin.att.Ltp), 0);
+        S_Wid(OverrideOr(a5, dim.lin.att.Wid));
+        WriteTextSettings(*this, dim.txt, a6, a7);
+      },
+      [this](const TJwwEntDim& dim) {
+        S_Dim(dim.lin.x1, dim.lin.y1, dim.lin.x2, dim.lin.y2, dim.txt.x1, dim.txt.y1, dim.txt.x2,
+              dim.txt.y2, dim.txt.st);
+      });
 }
 
 void TJGdata::S_EntSolid2(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
-  const TJwwEntSld2* solid = RecordAt(EntSld2, EntSld2N, i);
-  if (solid == nullptr) return;
-  WriteLayer(*this, solid->att, a1, a2);
-  WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
-  S_Wid(OverrideOr(a5, solid->att.Wid));
-  const int32_t flags_at = t_MemN;
-  S_Attr(solid->att.Attr);
-  S_Solid2(solid->x1, solid->y1, solid->x2, solid->y2);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(*this, EntSld2, EntSld2N, i, SolidAttributes(*this, a1, a2, a3, a4, a5),
+                    [this](const TJwwEntSld2& s) { S_Solid2(s.x1, s.y1, s.x2, s.y2); });
 }
 
 void TJGdata::S_EntSolid3(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
-  const TJwwEntSld3* solid = RecordAt(EntSld3, EntSld3N, i);
-  if (solid == nullptr) return;
-  WriteLayer(*this, solid->att, a1, a2);
-  WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
-  const int32_t flags_at = t_MemN;
-  S_Attr(solid->att.Attr);
-  S_Solid3(solid->x1, solid->y1, solid->x2, solid->y2, solid->x3, solid->y3);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(*this, EntSld3, EntSld3N, i, SolidAttributes(*this, a1, a2, a3, a4),
+                    [this](const TJwwEntSld3& s) { S_Solid3(s.x1, s.y1, s.x2, s.y2, s.x3, s.y3); });
 }
 
 void TJGdata::S_EntSolid4(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
-  const TJwwEntSld4* solid = RecordAt(EntSld4, EntSld4N, i);
-  if (solid == nullptr) return;
-  WriteLayer(*this, solid->att, a1, a2);
-  WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
-  const int32_t flags_at = t_MemN;
-  S_Attr(solid->att.Attr);
-  S_Solid4(solid->x1, solid->y1, solid->x2, solid->y2, solid->x3, solid->y3, solid->x4, solid->y4);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(
+      *this, EntSld4, EntSld4N, i, SolidAttributes(*this, a1, a2, a3, a4),
+      [this](const TJwwEntSld4& s) { S_Solid4(s.x1, s.y1, s.x2, s.y2, s.x3, s.y3, s.x4, s.y4); });
 }
 
 void TJGdata::S_EntSolidC(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
-  const TJwwEntSldC* solid = RecordAt(EntSldC, EntSldCN, i);
-  if (solid == nullptr) return;
-  WriteLayer(*this, solid->att, a1, a2);
-  WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
-  const int32_t flags_at = t_MemN;
-  S_Attr(solid->att.Attr);
-  S_SolidC(solid->cx, solid->cy, solid->cr, solid->he, solid->ka, solid->sa, solid->da, solid->fl);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(
+      *this, EntSldC, EntSldCN, i, SolidAttributes(*this, a1, a2, a3, a4),
+      [this](const TJwwEntSldC& s) { S_SolidC(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.fl); });
 }
 
 void TJGdata::S_EntSolidD(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
-  const TJwwEntSldC* solid = RecordAt(EntSldE, EntSldEN, i);
-  if (solid == nullptr) return;
-  WriteLayer(*this, solid->att, a1, a2);
-  WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
-  S_Wid(OverrideOr(a5, solid->att.Wid));
-  const int32_t flags_at = t_MemN;
-  S_Attr(solid->att.Attr);
-  S_SolidD(solid->cx, solid->cy, solid->cr, solid->he, solid->ka, solid->sa, solid->da, solid->fl);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(
+      *this, EntSldE, EntSldEN, i, SolidAttributes(*this, a1, a2, a3, a4, a5),
+      [this](const TJwwEntSldC& s) { S_SolidD(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.fl); });
 }
 
 void TJGdata::S_EntSolidO(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
-  const TJwwEntSldD* solid = RecordAt(EntSldO, EntSldON, i);
-  if (solid == nullptr) return;
-  WriteLayer(*this, solid->att, a1, a2);
-  WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
-  const int32_t flags_at = t_MemN;
-  S_Attr(solid->att.Attr);
-  S_SolidO(solid->cx, solid->cy, solid->cr, solid->he, solid->ka, solid->sa, solid->da, solid->ri);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(
+      *this, EntSldO, EntSldON, i, SolidAttributes(*this, a1, a2, a3, a4),
+      [this](const TJwwEntSldD& s) { S_SolidO(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.ri); });
 }
 
 void TJGdata::S_EntSolidG(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
-  const TJwwEntSldD* solid = RecordAt(EntSldG, EntSldGN, i);
-  if (solid == nullptr) return;
-  WriteLayer(*this, solid->att, a1, a2);
-  WriteSolidColour(*this, solid->att, solid->Color, a3, a4);
-  const int32_t flags_at = t_MemN;
-  S_Attr(solid->att.Attr);
-  S_SolidG(solid->cx, solid->cy, solid->cr, solid->he, solid->ka, solid->sa, solid->da, solid->ri);
-  DropUnusedFlags(*this, flags_at);
+  WriteStoredEntity(
+      *this, EntSldG, EntSldGN, i, SolidAttributes(*this, a1, a2, a3, a4),
+      [this](const TJwwEntSldD& s) { S_SolidG(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.ri); });
 }
 
 // ---- Everything ---------------------------------------------------------------------
