@@ -282,7 +282,6 @@ class TJGdata {
   int32_t aSCol = 0;               // colour value recorded by the solid-colour appenders
 
  private:
-  friend struct TJGdataTestAccess;  // tests read and prepare the working state
   friend class ExchangeLineReader;  // the reader's line parser
 
   // Parses one line of the host's file and updates the object.

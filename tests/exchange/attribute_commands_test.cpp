@@ -10,7 +10,6 @@
 
 namespace {
 
-using exchange_test::Access;
 using exchange_test::Lines;
 using exchange_test::Output;
 
@@ -89,12 +88,13 @@ TEST(ExchangeAttributeCommands, ColoursLineTypesAndWidths) {
          d.S_PCol(2, 0);
        },
        Lines({u"lc2", u"pn2"})},
-      {"no width lines for a host that reported none",
+      {"no width lines for a host that reported none, and the first one after is written",
        [](TJGdata& d) {
          d.S_Wid(25);
-         EXPECT_TRUE(Access::w_FlgWid(d));
+         d.WidF = true;
+         d.S_Wid(0);
        },
-       Lines({})},
+       Lines({u"lw0"})},
       {"width: -1 is the host's, out of range is 0",
        [](TJGdata& d) {
          d.WidF = true;

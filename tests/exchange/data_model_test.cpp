@@ -8,8 +8,6 @@
 
 namespace {
 
-using exchange_test::Access;
-
 TEST(ExchangeDataModel, NewObjectHoldsTheDefaultsOfAnUntouchedHostFile) {
   TJGdata d;
   for (const double scale : d.LGrpScale) EXPECT_EQ(scale, 1.0);
@@ -29,11 +27,6 @@ TEST(ExchangeDataModel, NewObjectHoldsTheDefaultsOfAnUntouchedHostFile) {
   EXPECT_EQ(d.CurCol, 1);
   EXPECT_EQ(d.CurLtp, 1);
   EXPECT_TRUE(d.CurFont.empty());
-  EXPECT_EQ(Access::w_Font(d), u"<ＭＳ ゴシック>");
-  EXPECT_EQ(Access::w_Col(d), 1);
-  EXPECT_EQ(Access::w_Mjs(d), 1);
-  EXPECT_TRUE(Access::w_FlgLGrp(d));
-  EXPECT_TRUE(Access::w_FlgSCol(d));
   EXPECT_EQ(d.EntSunLine.att.Col, 1);
   EXPECT_EQ(d.EntSunLine.att.Ltp, 1);
   EXPECT_EQ(d.EntSunLine.x1, 0);
@@ -50,6 +43,29 @@ TEST(ExchangeDataModel, NewObjectHoldsTheDefaultsOfAnUntouchedHostFile) {
   EXPECT_TRUE(d.t_Mem.empty());
   EXPECT_FALSE(d.MojiCode);
   EXPECT_FALSE(d.WidF);
+}
+
+// What a host file without attribute lines leaves in force: entities appended to a new
+// object take it, and the writer's first commands are written whatever their value.
+TEST(ExchangeDataModel, NewObjectAppendsAndWritesWithTheInitialAttributes) {
+  TJGdata d;
+  d.A_Line(0, 0, 1, 1);
+  d.A_Text(0, 0, 0, 1, 0, u"a");
+  d.A_Solid2(0, 0, 1, 1);
+  const TJwwEntLine& line = d.EntLine[0];
+  EXPECT_EQ(line.att.LGrp, 0);
+  EXPECT_EQ(line.att.Lay, 0);
+  EXPECT_EQ(line.att.Col, 1);
+  EXPECT_EQ(line.att.Ltp, 1);
+  const TJwwEntText& text = d.EntText[0];
+  EXPECT_EQ(text.cn, 1);
+  EXPECT_EQ(text.att.Col, 2);  // text style 1's colour
+  EXPECT_EQ(text.fo, u"<ＭＳ ゴシック>");
+  EXPECT_EQ(d.EntSld2[0].Color, 0);
+
+  d.S_Lay(0);
+  d.S_Col(1, 0);
+  EXPECT_EQ(exchange_test::Output(d), exchange_test::Lines({u"ly0", u"lc1"}));
 }
 
 TEST(ExchangeDataModel, ArraysGrowInBlocksOfAThousand) {
@@ -71,13 +87,7 @@ TEST(ExchangeDataModel, ArraysGrowInBlocksOfAThousand) {
 
 TEST(ExchangeDataModel, SetEntAttrCopiesTheWorkingAttributesAndKeepsThem) {
   TJGdata d;
-  Access::w_IPNo(d) = 12;
-  Access::w_LGrp(d) = 3;
-  Access::w_Lay(d) = 14;
-  Access::w_Col(d) = 5;
-  Access::w_Ltp(d) = 6;
-  Access::w_Wid(d) = 25;
-  Access::w_Attr(d) = 4;
+  exchange_test::ReadLines(d, {u"lg3", u"lye", u"lc5", u"lt6", u"lw25", u"z3", u"hhp12"});
   TJwwEntAttr at;
   d.SetEntAttr(at);
   EXPECT_EQ(at.IPNo, 12);
@@ -87,7 +97,10 @@ TEST(ExchangeDataModel, SetEntAttrCopiesTheWorkingAttributesAndKeepsThem) {
   EXPECT_EQ(at.Ltp, 6);
   EXPECT_EQ(at.Wid, 25);
   EXPECT_EQ(at.Attr, 4);
-  EXPECT_EQ(Access::w_Attr(d), 4);  // clearing is the reader's business
+  TJwwEntAttr again;
+  d.SetEntAttr(again);
+  EXPECT_EQ(again.Attr, 4);  // clearing is the reader's business
+  EXPECT_EQ(again.IPNo, 12);
 
   TJwwEntAttr same = at;
   d.CopyEntAttr(same, same);

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the exchange tests: a fresh temporary folder, raw file bytes, lines fed
-// to the reader, and the command buffer as a list.
+// Helpers of the exchange tests: a fresh temporary folder, raw file bytes, lines read
+// as a host file, and the command buffer as a list.
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,8 @@
 #include "common/number_format.h"
 #include "common/text_codec.h"
 #include "exchange/jg_data.h"
-#include "exchange/jg_data_test_access.h"
 
 namespace exchange_test {
-
-using Access = TJGdataTestAccess;
 
 // A folder of its own for one test, removed with everything in it afterwards.
 class TempFolder {
@@ -69,9 +66,30 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 
 inline std::string Utf8(std::u16string_view text) { return Utf16ToUtf8(text); }
 
-// Parses each line as the reader does for the lines of the host's file.
+// The text as UTF-16 with its byte-order mark.
+inline std::string Utf16Bytes(std::u16string_view text, bool little_endian) {
+  std::string bytes = little_endian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t c : text) {
+    const char low = static_cast<char>(c & 0xFF);
+    const char high = static_cast<char>(c >> 8);
+    bytes += little_endian ? low : high;
+    bytes += little_endian ? high : low;
+  }
+  return bytes;
+}
+
+// Reads the lines as a host file (UTF-16, which holds any text) into the object. Like
+// any read it adds to what the object already holds.
+inline void ReadLines(TJGdata& d, const std::vector<std::u16string>& lines) {
+  std::u16string text;
+  for (const std::u16string& line : lines) text += line + u"\r\n";
+  const TempFolder folder;
+  WriteBytes(folder.Path("JWC_TEMP.TXT"), Utf16Bytes(text, true));
+  ASSERT_TRUE(d.OpenTempFile(folder.File("JWC_TEMP.TXT")));
+}
+
 inline void ReadLines(TJGdata& d, std::initializer_list<std::u16string_view> lines) {
-  for (const std::u16string_view line : lines) Access::ReadTempLine(d, line);
+  ReadLines(d, std::vector<std::u16string>(lines.begin(), lines.end()));
 }
 
 // The lines in the command buffer, in order.

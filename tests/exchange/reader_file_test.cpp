@@ -12,18 +12,8 @@ namespace {
 
 using namespace std::string_literals;
 using exchange_test::TempFolder;
+using exchange_test::Utf16Bytes;
 using exchange_test::WriteBytes;
-
-std::string Utf16Bytes(std::u16string_view text, bool little_endian) {
-  std::string bytes = little_endian ? "\xFF\xFE" : "\xFE\xFF";
-  for (const char16_t c : text) {
-    const char low = static_cast<char>(c & 0xFF);
-    const char high = static_cast<char>(c >> 8);
-    bytes += little_endian ? low : high;
-    bytes += little_endian ? high : low;
-  }
-  return bytes;
-}
 
 // A small host file with Japanese in a text, its font and a layer name.
 constexpr std::u16string_view kJapaneseFile =

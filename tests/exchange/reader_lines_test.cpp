@@ -11,14 +11,13 @@
 
 namespace {
 
-using exchange_test::Access;
 using exchange_test::ReadLines;
 
 // A layer-group name line echoes its fields joined by single spaces, which makes the
 // tokens of a line visible.
 std::u16string TokensOf(std::u16string_view rest_of_line) {
   TJGdata d;
-  Access::ReadTempLine(d, u"lgn" + std::u16string(rest_of_line));
+  ReadLines(d, {u"lgn" + std::u16string(rest_of_line)});
   return d.LGrpName[0];
 }
 
@@ -50,7 +49,7 @@ TEST(ExchangeReaderTokens, FieldsBeyondTheFourHundredthAreDropped) {
     if (k < 400) expected += u' ' + field;
   }
   TJGdata d;
-  Access::ReadTempLine(d, line);
+  ReadLines(d, {line});
   EXPECT_EQ(d.LGrpName[0], expected);
 }
 
@@ -71,7 +70,7 @@ TEST(ExchangeReaderTokens, FieldCountDecidesTheEntityKind) {
   };
   for (const Case& c : cases) {
     TJGdata d;
-    Access::ReadTempLine(d, c.line);
+    ReadLines(d, {c.line});
     EXPECT_EQ(d.EntCircN, c.circles) << exchange_test::Utf8(c.line);
     EXPECT_EQ(d.EntLineN, c.lines) << exchange_test::Utf8(c.line);
     EXPECT_EQ(d.EntN, c.circles + c.lines);
@@ -159,30 +158,30 @@ TEST(ExchangeReaderDispatch, HostSettingLines) {
 TEST(ExchangeReaderDispatch, AttributeLines) {
   RunDispatchCases({
       {"lg reads one hex digit and a state",
-       {u"lgA 2"},
+       {u"lgA 2", u"0 0 1 1"},
        [](TJGdata& d) {
-         EXPECT_EQ(Access::w_LGrp(d), 10);
+         EXPECT_EQ(d.EntLine[0].att.LGrp, 10);
          EXPECT_EQ(d.LGrpStat[10], 2);
        }},
       {"lg: only the third character counts",
-       {u"lg12"},
-       [](TJGdata& d) { EXPECT_EQ(Access::w_LGrp(d), 1); }},
+       {u"lg12", u"0 0 1 1"},
+       [](TJGdata& d) { EXPECT_EQ(d.EntLine[0].att.LGrp, 1); }},
       {"ly: a non-hex character gives 0, the state goes by group and layer",
-       {u"lgf", u"lyG", u"lyc 3"},
+       {u"lgf", u"lyG", u"lyc 3", u"0 0 1 1"},
        [](TJGdata& d) {
          EXPECT_EQ(d.CurLay, 0);
-         EXPECT_EQ(Access::w_Lay(d), 12);
+         EXPECT_EQ(d.EntLine[0].att.Lay, 12);
          EXPECT_EQ(d.LayStat[15 * 16 + 12], 3);
        }},
       {"lc10 carries the solid colour",
-       {u"lc10 255"},
+       {u"lc10 255", u"sl 0 0 1 1"},
        [](TJGdata& d) {
-         EXPECT_EQ(Access::w_Col(d), 10);
-         EXPECT_EQ(Access::w_SlCol(d), 255);
+         EXPECT_EQ(d.EntSld2[0].att.Col, 10);
+         EXPECT_EQ(d.EntSld2[0].Color, 255);
        }},
       {"lc with another colour leaves the solid colour",
-       {u"lc3 255"},
-       [](TJGdata& d) { EXPECT_EQ(Access::w_SlCol(d), 0); }},
+       {u"lc3 255", u"sl 0 0 1 1"},
+       [](TJGdata& d) { EXPECT_EQ(d.EntSld2[0].Color, 0); }},
       {"lt and lw; lw marks that widths were reported",
        {u"lt5", u"lw35"},
        [](TJGdata& d) {
@@ -191,42 +190,46 @@ TEST(ExchangeReaderDispatch, AttributeLines) {
          EXPECT_TRUE(d.WidF);
        }},
       {"font after a quote keeps its space",
-       {u"cn\"$ＭＳ ゴシック"},
+       {u"cn\"$ＭＳ ゴシック", u"ch 0 0 1 0 \"a"},
        [](TJGdata& d) {
          EXPECT_EQ(d.CurFont, u"ＭＳ ゴシック");
-         EXPECT_EQ(Access::w_Font(d), u"ＭＳ ゴシック");
+         EXPECT_EQ(d.EntText[0].fo, u"ＭＳ ゴシック");
        }},
       {"font without the quote keeps its first word",
        {u"cn$ＭＳ ゴシック"},
        [](TJGdata& d) { EXPECT_EQ(d.CurFont, u"ＭＳ"); }},
       {"an empty font does not become the current one",
-       {u"cn$", u"cn$Arial", u"cn$Century"},
+       {u"cn$", u"cn$Arial", u"cn$Century", u"ch 0 0 1 0 \"a"},
        [](TJGdata& d) {
          EXPECT_EQ(d.CurFont, u"Arial");
-         EXPECT_EQ(Access::w_Font(d), u"Century");
+         EXPECT_EQ(d.EntText[0].fo, u"Century");
        }},
       {"cn0 with sizes sets the free style",
-       {u"cn0 3.5 3.5 0.5 2"},
+       {u"cn0 3.5 3.5 0.5 2", u"ch 0 0 1 0 \"a"},
        [](TJGdata& d) {
          EXPECT_EQ(d.CurMjs, 0);
          EXPECT_EQ(d.CurMjsW, 3.5);
          EXPECT_EQ(d.CurMjsH, 3.5);
          EXPECT_EQ(d.CurMjsD, 0.5);
          EXPECT_EQ(d.CurMjsC, 2);
-         EXPECT_EQ(Access::w_MjsW(d), 3.5);
+         EXPECT_EQ(d.EntText[0].mw, 3.5);
        }},
       {"cn0 with too few values keeps the free-style values",
-       {u"cn0 3.5"},
+       {u"cn0 3.5", u"ch 0 0 1 0 \"a"},
        [](TJGdata& d) {
          EXPECT_EQ(d.CurMjs, 0);
          EXPECT_EQ(d.CurMjsW, 2);
-         EXPECT_EQ(Access::w_MjsW(d), 2);
+         EXPECT_EQ(d.EntText[0].mw, 2);
        }},
-      {"cc in range", {u"cc4"}, [](TJGdata& d) { EXPECT_EQ(Access::w_Mbs(d), 4); }},
-      {"cc out of range", {u"cc4", u"cc9"}, [](TJGdata& d) { EXPECT_EQ(Access::w_Mbs(d), 0); }},
+      {"cc in range",
+       {u"cc4", u"ch 0 0 1 0 \"a"},
+       [](TJGdata& d) { EXPECT_EQ(d.EntText[0].cc, 4); }},
+      {"cc out of range",
+       {u"cc4", u"cc9", u"ch 0 0 1 0 \"a"},
+       [](TJGdata& d) { EXPECT_EQ(d.EntText[0].cc, 0); }},
       {"z lines set their bit once",
-       {u"z1", u"z3", u"z3", u"z5"},
-       [](TJGdata& d) { EXPECT_EQ(Access::w_Attr(d), 1 + 4 + 16); }},
+       {u"z1", u"z3", u"z3", u"z5", u"0 0 1 1"},
+       [](TJGdata& d) { EXPECT_EQ(d.EntLine[0].att.Attr, 1 + 4 + 16); }},
       {"pn sets the point colour",
        {u"pn6", u"pt 1 2"},
        [](TJGdata& d) { EXPECT_EQ(d.EntPnt[0].att.Col, 6); }},
@@ -326,10 +329,10 @@ TEST(ExchangeReaderDispatch, EntityLines) {
          EXPECT_EQ(d.EntSldG[0].ri, 2.5);
          EXPECT_EQ(d.EntNo[3].yn, kKindSolidG);
        }},
-      {"line segment with the working attributes",
-       {u"lg2", u"ly3", u"lc4", u"lt5", u"lw6", u"z2", u"1 2 3 4"},
+      {"line segment with the working attributes; its flags are used up",
+       {u"lg2", u"ly3", u"lc4", u"lt5", u"lw6", u"z2", u"1 2 3 4", u"5 6 7 8"},
        [](TJGdata& d) {
-         ASSERT_EQ(d.EntLineN, 1);
+         ASSERT_EQ(d.EntLineN, 2);
          const TJwwEntLine& l = d.EntLine[0];
          EXPECT_EQ(l.x1 + l.y1 + l.x2 + l.y2, 10);
          EXPECT_EQ(l.att.LGrp, 2);
@@ -338,7 +341,7 @@ TEST(ExchangeReaderDispatch, EntityLines) {
          EXPECT_EQ(l.att.Ltp, 5);
          EXPECT_EQ(l.att.Wid, 6);
          EXPECT_EQ(l.att.Attr, 2);
-         EXPECT_EQ(Access::w_Attr(d), 0);
+         EXPECT_EQ(d.EntLine[1].att.Attr, 0);
        }},
   });
 }
@@ -346,20 +349,21 @@ TEST(ExchangeReaderDispatch, EntityLines) {
 TEST(ExchangeReader, FirstAttributeLinesBecomeTheHostsCurrentAttributes) {
   TJGdata d;
   ReadLines(d, {u"lg5", u"ly2", u"lc3", u"lt2", u"lw18", u"cn7", u"lg3", u"ly9", u"lc6", u"lt4",
-                u"lw50", u"cn0 1 2 3 4"});
+                u"lw50", u"cn0 1 2 3 4", u"0 0 1 1", u"ch 0 0 1 0 \"a"});
   EXPECT_EQ(d.CurLGrp, 5);
   EXPECT_EQ(d.CurLay, 2);
   EXPECT_EQ(d.CurCol, 3);
   EXPECT_EQ(d.CurLtp, 2);
   EXPECT_EQ(d.CurWid, 18);
   EXPECT_EQ(d.CurMjs, 7);
-  EXPECT_EQ(d.CurMjsW, 2);  // the later free style changed only the working one
-  EXPECT_EQ(Access::w_LGrp(d), 3);
-  EXPECT_EQ(Access::w_Lay(d), 9);
-  EXPECT_EQ(Access::w_Col(d), 6);
-  EXPECT_EQ(Access::w_Wid(d), 50);
-  EXPECT_EQ(Access::w_Mjs(d), 0);
-  EXPECT_EQ(Access::w_MjsC(d), 4);
+  EXPECT_EQ(d.CurMjsW, 2);                      // the later free style changed only the working one
+  const TJwwEntAttr& later = d.EntLine[0].att;  // the later lines are the working ones
+  EXPECT_EQ(later.LGrp, 3);
+  EXPECT_EQ(later.Lay, 9);
+  EXPECT_EQ(later.Col, 6);
+  EXPECT_EQ(later.Wid, 50);
+  EXPECT_EQ(d.EntText[0].cn, 0);
+  EXPECT_EQ(d.EntText[0].att.Col, 4);
 }
 
 TEST(ExchangeReader, PolylinesNumberTheirSegmentsUntilSomethingEndsThem) {
@@ -372,7 +376,6 @@ TEST(ExchangeReader, PolylinesNumberTheirSegmentsUntilSomethingEndsThem) {
   ASSERT_EQ(d.EntLineN, 9);
   for (int32_t i = 0; i < 9; ++i) EXPECT_EQ(d.EntLine[i].CrvNo, expected[i]) << i;
   EXPECT_EQ(d.EntLine[2].att.Attr, 4);  // a z line does not end the polyline
-  EXPECT_EQ(Access::w_CrvNo(d), 4);
 }
 
 TEST(ExchangeReader, DimensionBlockMakesOneDimensionFromItsLineAndText) {
@@ -392,7 +395,6 @@ TEST(ExchangeReader, DimensionBlockMakesOneDimensionFromItsLineAndText) {
   EXPECT_EQ(dim.txt.st, u"30.5");
   EXPECT_EQ(dim.txt.att.Col, 2);  // text style 1's colour
   EXPECT_EQ(d.EntSunLine.x2, 30);
-  EXPECT_FALSE(Access::w_DimFl(d));
 }
 
 TEST(ExchangeReader, DimensionBlockWithoutLineUsesTheLastDimensionLine) {
@@ -439,7 +441,7 @@ TEST(ExchangeReader, IndicatedPointsAndTheirSuffixCodes) {
   };
   for (const Case& c : cases) {
     TJGdata d;
-    Access::ReadTempLine(d, c.line);
+    ReadLines(d, {c.line});
     const std::string what = exchange_test::Utf8(c.line);
     if (c.number == 0) {
       EXPECT_EQ(d.IPointN, 0) << what;
@@ -491,7 +493,7 @@ TEST(ExchangeReader, SolidsWithCoincidentCornersAreReduced) {
   };
   for (const Case& c : cases) {
     TJGdata d;
-    Access::ReadTempLine(d, c.line);
+    ReadLines(d, {c.line});
     const std::string what = exchange_test::Utf8(c.line);
     if (c.kind == 0) {
       EXPECT_EQ(d.EntN, 0) << what;
@@ -531,12 +533,12 @@ TEST(ExchangeReader, HrgbKeepsAtMostItsRoomAndLongLinesAreReadWhole) {
   std::u16string rgb = u"hrgb";
   for (int k = 1; k <= 390; ++k) rgb += u" " + std::u16string(1, u'7');
   TJGdata d;
-  Access::ReadTempLine(d, rgb);
+  ReadLines(d, {rgb});
   EXPECT_EQ(d.RGB[1], 7);
   EXPECT_EQ(d.RGB[356], 7);
 
   const std::u16string long_text(300000, u'字');
-  Access::ReadTempLine(d, u"ch 0 0 1 0 \"" + long_text);
+  ReadLines(d, {u"ch 0 0 1 0 \"" + long_text});
   ASSERT_EQ(d.EntTextN, 1);
   EXPECT_EQ(d.EntText[0].st, long_text);
 }

@@ -20,7 +20,7 @@ using Text = std::vector<std::u16string>;
 
 // Reads the host's lines, then starts writing from a clean output state, as a tool does.
 void Load(TJGdata& jg, const Text& host_lines) {
-  for (const std::u16string& line : host_lines) TJGdataTestAccess::ReadTempLine(jg, line);
+  ReadLines(jg, host_lines);
   jg.S_Init();
 }
 

@@ -10,7 +10,8 @@
 
 namespace {
 
-using exchange_test::Access;
+using exchange_test::Lines;
+using exchange_test::Output;
 using exchange_test::ReadBytes;
 using exchange_test::TempFolder;
 using exchange_test::WriteBytes;
@@ -110,34 +111,32 @@ TEST(ExchangeWriter, ShorterOutputReplacesTheWholeHostFile) {
   EXPECT_EQ(folder.Entries().size(), 1u);
 }
 
+// After S_Init every attribute command writes its line even where the value is the
+// one read last, while the reader's own state carries on into the next entity it reads.
 TEST(ExchangeWriter, InitResetsTheOutputStateAndKeepsTheReadersOwnFields) {
   TJGdata d;
   exchange_test::ReadLines(d, {u"lg3", u"ly4", u"lc5", u"lt6", u"lw7", u"cn0 1 1 1 3", u"cc4",
                                u"cn\"$Arial", u"pn6", u"lc10 99", u"pl", u"hhp3", u"z1"});
   d.S_Init();
-  EXPECT_EQ(Access::w_LGrp(d), 0);
-  EXPECT_EQ(Access::w_Lay(d), 0);
-  EXPECT_EQ(Access::w_Col(d), 1);
-  EXPECT_EQ(Access::w_Ltp(d), 1);
-  EXPECT_EQ(Access::w_Wid(d), 0);
-  EXPECT_EQ(Access::w_Mjs(d), 1);
-  EXPECT_EQ(Access::w_MjsW(d), 2);
-  EXPECT_EQ(Access::w_MjsC(d), 1);
-  EXPECT_EQ(Access::w_Mbs(d), 0);
-  EXPECT_EQ(Access::w_Font(d), u"<ＭＳ ゴシック>");
-  EXPECT_EQ(Access::w_PtCol(d), 1);
-  EXPECT_EQ(Access::w_SlCol(d), 0);
-  for (bool* flag :
-       {&Access::w_FlgLGrp(d), &Access::w_FlgLay(d), &Access::w_FlgCol(d), &Access::w_FlgLtp(d),
-        &Access::w_FlgWid(d), &Access::w_FlgMjs(d), &Access::w_FlgMbs(d), &Access::w_FlgFont(d),
-        &Access::w_FlgPCol(d), &Access::w_FlgSCol(d)}) {
-    EXPECT_TRUE(*flag);
-  }
-  EXPECT_EQ(Access::w_Attr(d), 1);
-  EXPECT_EQ(Access::w_IPNo(d), 3);
-  EXPECT_EQ(Access::w_CrvNo(d), 1);
-  EXPECT_TRUE(Access::w_CrvFl(d));
+  d.S_LGrp(0);
+  d.S_Lay(0);
+  d.S_Col(1, 0);
+  d.S_Ltp(1, 0);
+  d.S_Mjs(1, 0, 0, 0, 0, 0);
+  d.S_Mbs(0);
+  d.S_Font(u"<ＭＳ ゴシック>");
+  d.S_PCol(1, 0);
+  d.S_SCol(0);
+  d.S_Wid(0);
+  EXPECT_EQ(Output(d), Lines({u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0",
+                              u"cn\"$<ＭＳ ゴシック>", u"pn1", u"lc10 0", u"lw0"}));
   EXPECT_EQ(d.CurCol, 5);  // the host's current attributes stay
+
+  exchange_test::ReadLines(d, {u"1 2 3 4"});
+  ASSERT_EQ(d.EntLineN, 1);
+  EXPECT_EQ(d.EntLine[0].CrvNo, 1);
+  EXPECT_EQ(d.EntLine[0].att.IPNo, 3);
+  EXPECT_EQ(d.EntLine[0].att.Attr, 1);
 }
 
 }  // namespace
