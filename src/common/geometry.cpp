@@ -10,7 +10,6 @@ namespace {
 // Tolerances in extended precision: differences are formed in extended precision
 // and compared against the extended values nearest to these decimals.
 constexpr long double kZeroVectorTolerance = 1e-14L;
-constexpr long double kTolerance = 1e-10L;
 
 long double Abs(long double x) { return x < 0 ? -x : x; }
 
@@ -49,7 +48,7 @@ double NormalizeDeg(double angle) {
     a = StoreDouble(std::fmod(static_cast<long double>(a), 360.0L));
   while (a < 0) a = StoreDouble(a + 360.0L);
   while (a >= 360) a = StoreDouble(a - 360.0L);
-  if (Abs(a) <= kTolerance || Abs(a - 360.0L) <= kTolerance) return 0;
+  if (Abs(a) <= kGeometryTolerance || Abs(a - 360.0L) <= kGeometryTolerance) return 0;
   return a;
 }
 
@@ -59,4 +58,6 @@ double PointDistance(double x1, double y1, double x2, double y2) {
   return StoreDouble(x87::Sqrt(dx * dx + dy * dy));
 }
 
-bool NearlyEqual(double a, double b) { return Abs(static_cast<long double>(a) - b) <= kTolerance; }
+bool NearlyEqual(double a, double b) {
+  return Abs(static_cast<long double>(a) - b) <= kGeometryTolerance;
+}

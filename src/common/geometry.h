@@ -7,6 +7,10 @@
 inline constexpr long double kDegToRad = 3.14159265358979L / 180.0L;
 inline constexpr long double kFullTurnRad = 6.28318530717958L;
 
+// The absolute tolerance of geometric tests, in drawing units or the units of the value
+// tested, compared against differences formed in extended precision.
+inline constexpr long double kGeometryTolerance = 1e-10L;
+
 void RotatePoint(double px, double py, double cx, double cy, double angle, double& rx, double& ry);
 double DirectionRad(double dx, double dy);
 double DirectionDeg(double dx, double dy);

@@ -10,8 +10,6 @@ namespace dimension {
 
 namespace {
 
-constexpr long double kTolerance = 1e-10L;
-
 // Reach of each end kind in paper mm, before MarkerScale and S.
 long double BaseReach(int32_t kind, const DimOptions& options) {
   switch (kind) {
@@ -66,7 +64,7 @@ void AddEnd(const EndSite& end, bool reversed, const ValuePlacement& placement,
   if (reversed) {
     // The dimension line runs on outward: under the whole value when it stands
     // beyond this end, else by the reverse overshoot.
-    const bool continued = end.carries_value || options.ReverseOvershoot > kTolerance;
+    const bool continued = end.carries_value || options.ReverseOvershoot > kGeometryTolerance;
     if (continued) {
       const double length = end.carries_value ? placement.Q : options.ReverseOvershoot;
       AddFlaggedLine(end.at, PointAt(end.at, length, angle + 180.0L), out);

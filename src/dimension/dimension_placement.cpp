@@ -10,7 +10,6 @@ namespace dimension {
 
 namespace {
 
-constexpr long double kTolerance = 1e-10L;
 // Keeps a vertical line, whose direction comes out a hair above 90 degrees, reading
 // upward instead of flipping its text over.
 constexpr long double kUpright = 90.0000000001L;
@@ -40,7 +39,7 @@ void AddExtensionLine(const MeasurementFrame& frame, double foot_x, double base_
 void AddExtensionLines(const MeasurementFrame& frame, double point_gap, double overshoot,
                        DimCommands& out) {
   const long double offset = static_cast<long double>(frame.I2f.y) - frame.P1.y;
-  if (std::fabs(offset) - point_gap <= kTolerance) return;
+  if (std::fabs(offset) - point_gap <= kGeometryTolerance) return;
   AddExtensionLine(frame, frame.P1.x, frame.P1.y, point_gap, overshoot, out);
   AddExtensionLine(frame, frame.P2f.x, frame.P2f.y, point_gap, overshoot, out);
 }
@@ -57,12 +56,12 @@ ValuePlacement PlaceValue(const MeasurementFrame& frame, PlanePoint I3, double T
   ValuePlacement placement;
   const long double drawn = static_cast<long double>(TW) * frame.S;
   const PlanePoint I3f = frame.ToFrame(I3);
-  if (I3f.x <= frame.P1.x + kTolerance) {
+  if (I3f.x <= frame.P1.x + kGeometryTolerance) {
     placement.side = ValueSide::BeyondStart;
     placement.Q = StoreDouble((static_cast<long double>(frame.P1.x) - I3f.x) + drawn);
     placement.T = StoreDouble(-drawn / 2);
   }
-  if (I3f.x >= frame.P2f.x - kTolerance) {
+  if (I3f.x >= frame.P2f.x - kGeometryTolerance) {
     placement.side = ValueSide::BeyondEnd;
     placement.Q = StoreDouble((static_cast<long double>(I3f.x) - frame.P2f.x) + drawn);
     placement.T = StoreDouble(drawn / 2);

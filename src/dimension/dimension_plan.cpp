@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/float_error.h"
+#include "common/geometry.h"
 #include "common/text_helpers.h"
 #include "dimension/dimension_ends.h"
 #include "dimension/dimension_placement.h"
@@ -12,8 +13,6 @@
 namespace dimension {
 
 namespace {
-
-constexpr long double kZeroLength = 1e-10L;
 
 void AddHostAttributes(const HostAttributes& host, DimCommands& out) {
   out.push_back(LayerGroupCommand{host.LGrp});
@@ -35,7 +34,7 @@ DimensionPlan Build(const DimensionInput& input, const DimOptions& dialog_option
   const double S = StoreDouble(input.current_scale);
   const DimOptions options = PrepareOptions(dialog_options, S);
   const MeasurementFrame frame = BuildMeasurementFrame(S, input.line_scale, *input.line, input.I2);
-  if (std::fabs(static_cast<long double>(frame.L)) < kZeroLength) return plan;
+  if (std::fabs(static_cast<long double>(frame.L)) < kGeometryTolerance) return plan;
 
   AddHostAttributes(input.attributes, plan.commands);
   AddExtensionLines(frame, options.PointGap, options.Overshoot, plan.commands);

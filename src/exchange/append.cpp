@@ -266,12 +266,11 @@ void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4) {
-  const std::array<double, 8> xy{ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4};
-  const rules::ReducedQuadrilateral reduced = rules::ReduceQuadrilateral(xy);
+  const rules::ReducedQuadrilateral reduced =
+      rules::ReduceQuadrilateral({ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4});
   if (reduced.shape == rules::ReducedQuadrilateral::kTriangle) {
-    const auto x = [&](size_t k) { return xy[2 * static_cast<size_t>(reduced.triangle[k])]; };
-    const auto y = [&](size_t k) { return xy[2 * static_cast<size_t>(reduced.triangle[k]) + 1]; };
-    A_Solid3(x(0), y(0), x(1), y(1), x(2), y(2));
+    const std::array<double, 6>& t = reduced.triangle;
+    A_Solid3(t[0], t[1], t[2], t[3], t[4], t[5]);
   } else if (reduced.shape == rules::ReducedQuadrilateral::kQuadrilateral) {
     TJwwEntSld4& solid = NewEntity(kKindSolid4, EntSld4, EntSld4N);
     solid.Color = w_SlCol;

@@ -86,12 +86,11 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
-  const std::array<double, 8> xy{x1, y1, x2, y2, x3, y3, x4, y4};
-  const rules::ReducedQuadrilateral reduced = rules::ReduceQuadrilateral(xy);
+  const rules::ReducedQuadrilateral reduced =
+      rules::ReduceQuadrilateral({x1, y1, x2, y2, x3, y3, x4, y4});
   if (reduced.shape == rules::ReducedQuadrilateral::kTriangle) {
-    const auto x = [&](size_t k) { return xy[2 * static_cast<size_t>(reduced.triangle[k])]; };
-    const auto y = [&](size_t k) { return xy[2 * static_cast<size_t>(reduced.triangle[k]) + 1]; };
-    S_Solid3(x(0), y(0), x(1), y(1), x(2), y(2));
+    const std::array<double, 6>& t = reduced.triangle;
+    S_Solid3(t[0], t[1], t[2], t[3], t[4], t[5]);
   } else if (reduced.shape == rules::ReducedQuadrilateral::kQuadrilateral) {
     SendMem(CommandWithNumbers(u"sl", {x1, y1, x2, y2, x3, y3, x4, y4}));
   }

@@ -10,11 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace entity_rules {
+#include "common/geometry.h"
 
-// Tolerance of every degeneracy test, compared against differences in extended
-// precision.
-inline constexpr long double kTolerance = 1e-10L;
+namespace entity_rules {
 
 // The line-colour number that selects the solid colour (an RGB value on the same line).
 inline constexpr int32_t kSolidColourNumber = 10;
@@ -23,16 +21,16 @@ inline constexpr int32_t kSolidColourNumber = 10;
 
 // Closer than the tolerance on both axes.
 inline bool Coincide(double xa, double ya, double xb, double yb) {
-  return fabsl(static_cast<long double>(xa) - xb) < kTolerance &&
-         fabsl(static_cast<long double>(ya) - yb) < kTolerance;
+  return fabsl(static_cast<long double>(xa) - xb) < kGeometryTolerance &&
+         fabsl(static_cast<long double>(ya) - yb) < kGeometryTolerance;
 }
 
 // No larger than the tolerance in magnitude: a flatness, a scale or a direction
 // component that counts as zero.
-inline bool Negligible(double value) { return fabsl(value) <= kTolerance; }
+inline bool Negligible(double value) { return fabsl(value) <= kGeometryTolerance; }
 
 // A radius (outer or inner) large enough to draw.
-inline bool RadiusAccepted(double r) { return r > kTolerance; }
+inline bool RadiusAccepted(double r) { return r > kGeometryTolerance; }
 
 // A text's baseline direction (a vector) that gives no direction.
 inline bool ZeroDirection(double dx, double dy) { return Negligible(dx) && Negligible(dy); }
@@ -50,7 +48,7 @@ inline bool TriangleAccepted(double x1, double y1, double x2, double y2, double 
 inline bool RoundSolidAccepted(double r, double h) { return RadiusAccepted(r) && !Negligible(h); }
 inline bool RingSolidAccepted(double r, double h, double ri) {
   return RoundSolidAccepted(r, h) && RadiusAccepted(ri) &&
-         ri < static_cast<long double>(r) - kTolerance;
+         ri < static_cast<long double>(r) - kGeometryTolerance;
 }
 
 // The codes that a circular solid of each keyword takes.
@@ -60,11 +58,11 @@ inline bool ScSolidCodeAccepted(int32_t code) {
 inline bool SeSolidCodeAccepted(int32_t code) { return code == 0 || code == 100; }
 
 // A quadrilateral solid with coincident corners: two coincident neighbours leave the
-// triangle of the other corners (indices 0..3 into the four, in their order), a
-// collapsed diagonal leaves nothing.
+// triangle of the other corners, a collapsed diagonal leaves nothing. Corners as
+// x1, y1, x2, y2, ...
 struct ReducedQuadrilateral {
   enum Shape { kQuadrilateral, kTriangle, kNothing } shape;
-  std::array<int, 3> triangle;  // for kTriangle
+  std::array<double, 6> triangle;  // for kTriangle
 };
 ReducedQuadrilateral ReduceQuadrilateral(const std::array<double, 8>& xy);
 
