@@ -191,8 +191,10 @@ void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, doub
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string_view am) {
   if (rules::ZeroDirection(ax2, ay2) || rules::IsBlankText(am)) return;
+  // Copied first: `am` may view a text of this list, which NewEntity may move.
+  const std::u16string copy(am);
   TJwwEntText& text = NewEntity(kKindText, EntText, EntTextN);
-  FillText(text, rules::TextKindOrZero(ano), ax1, ay1, ax2, ay2, am);
+  FillText(text, rules::TextKindOrZero(ano), ax1, ay1, ax2, ay2, copy);
 }
 
 // The text takes the colour of `at`, even when it uses a numbered style.

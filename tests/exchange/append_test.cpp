@@ -543,4 +543,16 @@ TEST(AppendTest, SecondFormTakesAttributesFromARecordOfTheGrowingList) {
   EXPECT_EQ(jg.EntLine[1000].x2, 2);
 }
 
+// The text may be a record's text of the very list that grows: it is taken before the
+// list moves (a tool that copies texts passes them straight from the list; a short text
+// lives inside the record itself).
+TEST(AppendTest, TextTakenFromARecordOfTheGrowingList) {
+  TJGdata jg;
+  for (int i = 0; i < 1000; ++i) jg.A_Text(0, 0, 0, 1, 0, u"短い");
+  ASSERT_EQ(jg.EntText.size(), 1000u);
+  jg.A_Text(0, 5, 5, 1, 0, jg.EntText[999].st);  // the 1001st text grows the list
+  ASSERT_EQ(jg.EntTextN, 1001);
+  EXPECT_EQ(jg.EntText[1000].st, u"短い");
+}
+
 }  // namespace
