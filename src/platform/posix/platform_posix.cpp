@@ -118,6 +118,30 @@ class Converter {
   iconv_t cd_;
 };
 
+// iconv's CP932 encoding, with the code page's default character "?" for each UTF-16
+// unit it cannot convert (a surrogate pair gives two, as on Windows).
+std::string Utf16ToCp932(std::u16string_view text) {
+  Converter conv("CP932", "UTF-16LE");
+  std::string utf16(text.size() * 2, '\0');
+  for (size_t i = 0; i < text.size(); ++i) {
+    utf16[2 * i] = static_cast<char>(text[i] & 0xFF);
+    utf16[2 * i + 1] = static_cast<char>(text[i] >> 8);
+  }
+  std::string out;
+  out.reserve(text.size() * 2);
+  const char* in = utf16.data();
+  size_t left = utf16.size();
+  while (left > 0 && conv.valid()) {
+    if (conv.Convert(in, left, out)) break;
+    out.push_back('?');
+    const size_t skip = left < 2 ? left : 2;
+    in += skip;
+    left -= skip;
+    conv.Reset();
+  }
+  return out;
+}
+
 EscapeProbe g_escape_probe = nullptr;
 
 }  // namespace
@@ -262,25 +286,21 @@ std::u16string AnsiToUtf16(std::string_view bytes) {
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
-  Converter conv("CP932", "UTF-16LE");
-  std::string utf16(text.size() * 2, '\0');
-  for (size_t i = 0; i < text.size(); ++i) {
-    utf16[2 * i] = static_cast<char>(text[i] & 0xFF);
-    utf16[2 * i + 1] = static_cast<char>(text[i] >> 8);
-  }
-  std::string out;
-  out.reserve(text.size() * 2);
-  const char* in = utf16.data();
-  size_t left = utf16.size();
-  while (left > 0 && conv.valid()) {
-    if (conv.Convert(in, left, out)) break;
-    // A character the code page lacks: the code page's default character "?" for
-    // each UTF-16 unit, as Windows converts it (a surrogate pair gives two).
-    out.push_back('?');
-    const size_t skip = left < 2 ? left : 2;
-    in += skip;
-    left -= skip;
-    conv.Reset();
+  std::string out = Utf16ToCp932(text);
+  // iconv writes some characters as a code that reads back as another character
+  // (U+00A5 as the backslash, U+2014 as 0x81 0x5C, which reads as U+2015). Windows
+  // converts without such look-alikes: only a character that comes back from a round
+  // trip keeps its code. Mostly the whole text comes back at once.
+  if (AnsiToUtf16(out) == text) return out;
+  out.clear();
+  for (const char16_t unit : text) {
+    if (unit < 0x80) {
+      out.push_back(static_cast<char>(unit));
+      continue;
+    }
+    const std::u16string_view one(&unit, 1);
+    const std::string code = Utf16ToCp932(one);
+    out += AnsiToUtf16(code) == one ? code : std::string(1, '?');
   }
   return out;
 }
