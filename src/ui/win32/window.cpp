@@ -1,0 +1,67 @@
+#include "ui/win32/window.h"
+
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+
+namespace ui::win32 {
+namespace {
+
+// The message loop and every window live on one thread.
+std::unordered_map<HWND, Window*>& Windows() {
+  static std::unordered_map<HWND, Window*> windows;
+  return windows;
+}
+
+}  // namespace
+
+Window::~Window() {
+  if (hwnd_ != nullptr) Windows().erase(hwnd_);
+}
+
+Window* Window::FromHandle(HWND hwnd) {
+  const auto found = Windows().find(hwnd);
+  return found == Windows().end() ? nullptr : found->second;
+}
+
+HWND Window::CreateFor(DWORD ex_style, const wchar_t* window_class, const wchar_t* text,
+                       DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu) {
+  // The creation parameter is this base, whatever the object's own type.
+  Window* self = this;
+  HWND hwnd = CreateWindowExW(ex_style, window_class, text, style, x, y, width, height, parent,
+                              menu, GetModuleHandleW(nullptr), self);
+  if (hwnd == nullptr) throw std::runtime_error("CreateWindowExW failed");
+  return hwnd;
+}
+
+LRESULT Window::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+void Window::DestroyUnheard() {
+  if (hwnd_ == nullptr) return;
+  HWND hwnd = std::exchange(hwnd_, nullptr);
+  Windows().erase(hwnd);
+  if (IsWindow(hwnd)) DestroyWindow(hwnd);
+}
+
+LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* creating =
+        static_cast<Window*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
+    if (creating != nullptr) {
+      creating->hwnd_ = hwnd;
+      Windows()[hwnd] = creating;
+    }
+  }
+  Window* window = FromHandle(hwnd);
+  if (window == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+  if (message == WM_NCDESTROY) {
+    Windows().erase(hwnd);
+    window->hwnd_ = nullptr;
+    return DefWindowProcW(hwnd, message, wparam, lparam);
+  }
+  return window->HandleMessage(message, wparam, lparam);
+}
+
+}  // namespace ui::win32
