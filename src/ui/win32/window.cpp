@@ -1,27 +1,38 @@
 #include "ui/win32/window.h"
 
+#include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace ui::win32 {
 namespace {
 
-// The message loop and every window live on one thread.
-std::unordered_map<HWND, Window*>& Windows() {
-  static std::unordered_map<HWND, Window*> windows;
+// The handle of each window of the backend's classes with its object, a few dozen at
+// most. The message loop and every window live on one thread.
+std::vector<std::pair<HWND, Window*>>& Windows() {
+  static std::vector<std::pair<HWND, Window*>> windows;
   return windows;
+}
+
+void Forget(HWND hwnd) {
+  auto& windows = Windows();
+  windows.erase(std::remove_if(windows.begin(), windows.end(),
+                               [hwnd](const auto& entry) { return entry.first == hwnd; }),
+                windows.end());
 }
 
 }  // namespace
 
 Window::~Window() {
-  if (hwnd_ != nullptr) Windows().erase(hwnd_);
+  if (hwnd_ != nullptr) Forget(hwnd_);
 }
 
 Window* Window::FromHandle(HWND hwnd) {
-  const auto found = Windows().find(hwnd);
-  return found == Windows().end() ? nullptr : found->second;
+  for (const auto& [handle, window] : Windows()) {
+    if (handle == hwnd) return window;
+  }
+  return nullptr;
 }
 
 HWND Window::CreateFor(DWORD ex_style, const wchar_t* window_class, const wchar_t* text,
@@ -41,7 +52,7 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 void Window::DestroyUnheard() {
   if (hwnd_ == nullptr) return;
   HWND hwnd = std::exchange(hwnd_, nullptr);
-  Windows().erase(hwnd);
+  Forget(hwnd);
   if (IsWindow(hwnd)) DestroyWindow(hwnd);
 }
 
@@ -51,13 +62,13 @@ LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARA
         static_cast<Window*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
     if (creating != nullptr) {
       creating->hwnd_ = hwnd;
-      Windows()[hwnd] = creating;
+      Windows().emplace_back(hwnd, creating);
     }
   }
   Window* window = FromHandle(hwnd);
   if (window == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
   if (message == WM_NCDESTROY) {
-    Windows().erase(hwnd);
+    Forget(hwnd);
     window->hwnd_ = nullptr;
     return DefWindowProcW(hwnd, message, wparam, lparam);
   }
