@@ -47,23 +47,14 @@ HWND ContainerWindow::Create(HWND parent, const Rect& bounds, int32_t id) {
 }
 
 LRESULT ContainerWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_ERASEBKGND: {
-      RECT rect{};
-      GetClientRect(Handle(), &rect);
-      FillRect(reinterpret_cast<HDC>(wparam), &rect, brush_);
-      return 1;
-    }
-    case WM_PAINT:
-      Paint();
-      return 0;
-    default: {
-      // The controls inside report to their parent; the form handles them all.
-      LRESULT result = 0;
-      if (form_.HandleChildMessage(message, wparam, lparam, result)) return result;
-      return Window::HandleMessage(message, wparam, lparam);
-    }
+  if (message == WM_PAINT) {
+    Paint();
+    return 0;
   }
+  // The controls inside report to their parent; the form handles them all.
+  LRESULT result = 0;
+  if (form_.HandleChildMessage(message, wparam, lparam, result)) return result;
+  return Window::HandleMessage(message, wparam, lparam);
 }
 
 void ContainerWindow::Paint() {

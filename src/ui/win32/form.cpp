@@ -296,12 +296,6 @@ LRESULT Win32Form::ColorStaticChild(HDC dc, HWND child) {
 
 LRESULT Win32Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_ERASEBKGND: {
-      RECT rect{};
-      GetClientRect(Handle(), &rect);
-      FillRect(reinterpret_cast<HDC>(wparam), &rect, background_brush_);
-      return 1;
-    }
     case DM_GETDEFID:
       if (default_button_id_ == 0) return 0;
       return MAKELRESULT(default_button_id_, DC_HASDEFID);

@@ -46,6 +46,12 @@ HWND Window::CreateFor(DWORD ex_style, const wchar_t* window_class, const wchar_
 }
 
 LRESULT Window::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_ERASEBKGND) {
+    RECT rect{};
+    GetClientRect(hwnd_, &rect);
+    FillRect(reinterpret_cast<HDC>(wparam), &rect, BackgroundBrush());
+    return 1;
+  }
   return DefWindowProcW(hwnd_, message, wparam, lparam);
 }
 

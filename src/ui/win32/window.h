@@ -34,7 +34,8 @@ class Window {
   // Makes the window (of a class whose procedure is Procedure) for this object.
   HWND CreateFor(DWORD ex_style, const wchar_t* window_class, const wchar_t* text, DWORD style,
                  int x, int y, int width, int height, HWND parent, HMENU menu);
-  // Every message but the last (WM_NCDESTROY), which only ends the mapping.
+  // Every message but the last (WM_NCDESTROY), which only ends the mapping. Here: the
+  // background in BackgroundBrush, the rest as the system does it.
   virtual LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // Ends the mapping and destroys the window: the object hears nothing of it.
   void DestroyUnheard();
