@@ -1,14 +1,22 @@
-# GoogleTest from the Debian source package, built with the project's own compiler,
-# so the same tests run natively and (through the cross-compiling emulator) under Wine.
+# GoogleTest: natively the system's package (Debian's libgtest-dev). The cross builds
+# cannot use it, as it is built for the build machine; they build GoogleTest from the
+# system's sources (Debian's googletest) with the project's own compiler, so that the
+# same tests run (through the cross-compiling emulator) under Wine. The guard matters:
+# the toolchain files let find_package search the build machine's folders too, where
+# it would find that package.
 enable_testing()
 
-if(NOT TARGET gtest)
+if(NOT CMAKE_CROSSCOMPILING)
+  find_package(GTest CONFIG QUIET)
+endif()
+if(TARGET GTest::gtest)
+  add_library(gtest ALIAS GTest::gtest)
+else()
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-  # Warnings of the third-party sources are not ours to fix.
-  set(_saved_options "${CMAKE_CXX_FLAGS}")
   add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # Warnings of the third-party sources are not ours to fix.
   foreach(t gtest gtest_main)
     target_compile_options(${t} PRIVATE -Wno-error -w)
   endforeach()
@@ -21,7 +29,8 @@ else()
 endif()
 
 # r803_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# One test executable per tested header; it runs through the emulator when cross-compiling.
+# One test executable (tests/CMakeLists.txt makes one per layer); it runs through the
+# emulator when cross-compiling.
 function(r803_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

@@ -120,25 +120,39 @@ TEST_F(PlatformFiles, StaleTemporaryFilesOfAKilledRunAreSkipped) {
 }
 #endif
 
-TEST(PlatformAnsi, ShiftJisBothWays) {
-  const std::string sjis = "\x83\x65\x83\x58\x83\x67 ABC \x82\xA0";  // テスト ABC あ
-  EXPECT_EQ(platform::AnsiToUtf16(sjis), u"テスト ABC あ");
-  EXPECT_EQ(platform::Utf16ToAnsi(u"テスト ABC あ"), sjis);
-  EXPECT_EQ(platform::Utf16ToAnsi(u"ＭＳ ゴシック"),
-            "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e");
-}
-
-TEST(PlatformAnsi, InvalidAndUnrepresentable) {
+TEST(PlatformAnsi, ShiftJisDecodes) {
+  EXPECT_EQ(platform::AnsiToUtf16("\x83\x65\x83\x58\x83\x67 ABC \x82\xA0"), u"テスト ABC あ");
   // A lead byte at the end and a byte the code page leaves undefined decode to U+FFFD.
   EXPECT_EQ(platform::AnsiToUtf16("A\x82"), u"A\uFFFD");
   EXPECT_EQ(platform::AnsiToUtf16(std::string("\xA0", 1) + "B").back(), u'B');
-  // Characters outside the code page (and a lone surrogate) become the default "?",
-  // one for each UTF-16 unit.
-  EXPECT_EQ(platform::Utf16ToAnsi(u"a\U0001F600b"), "a??b");
-  // No best-fit look-alikes: the accented letter is not written as a plain "e".
-  EXPECT_EQ(platform::Utf16ToAnsi(u"caf\u00E9"), "caf?");
-  EXPECT_EQ(platform::Utf16ToAnsi(std::u16string(u"x") + char16_t(0xD800) + u"y"), "x?y");
   EXPECT_EQ(platform::AnsiToUtf16(""), u"");
+}
+
+// The bytes Windows writes (measured on the program under Wine): a character keeps its
+// code only when that code reads back as the same character; any other becomes the
+// default "?", one for each UTF-16 unit, never a look-alike.
+TEST(PlatformAnsi, EncodesAsWindowsDoes) {
+  const struct {
+    std::u16string text;
+    std::string bytes;
+  } cases[] = {
+      {u"テスト ABC あ", "\x83\x65\x83\x58\x83\x67 ABC \x82\xA0"},
+      {u"ＭＳ ゴシック", "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e"},
+      {u"\\~", "\\~"},
+      {u"\uFF5E\u2015\u2225\uFF0D\uFFE0", "\x81\x60\x81\x5C\x81\x61\x81\x7C\x81\x91"},
+      // Characters that other converters write as the code of a look-alike.
+      {u"a\u00A5b", "a?b"},
+      {u"\u2014\u301C\u2016\u2212", "????"},
+      {u"\u00A2\u00A3\u00AC", "???"},
+      {u"caf\u00E9", "caf?"},
+      {u"a\U0001F600b", "a??b"},
+      {std::u16string(u"x") + char16_t(0xD800) + u"y", "x?y"},
+      {u"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::Utf16ToAnsi(c.text), c.bytes)
+        << "U+" << std::hex << (c.text.empty() ? 0 : static_cast<int>(c.text[0]));
+  }
 }
 
 bool g_pressed = false;

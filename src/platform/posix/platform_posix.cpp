@@ -113,10 +113,42 @@ class Converter {
     return true;
   }
   void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+  // Converts the whole input: where a sequence cannot be converted, writes
+  // `replacement` and goes on after `skip` bytes. Nothing when the descriptor is invalid.
+  std::string ConvertAll(std::string_view input, std::string_view replacement, size_t skip) {
+    std::string out;
+    out.reserve(input.size() * 2);
+    const char* in = input.data();
+    size_t left = input.size();
+    while (left > 0 && valid()) {
+      if (Convert(in, left, out)) break;
+      out.append(replacement);
+      const size_t skipped = left < skip ? left : skip;
+      in += skipped;
+      left -= skipped;
+      Reset();
+    }
+    return out;
+  }
 
  private:
   iconv_t cd_;
 };
+
+std::string Utf16LeBytes(std::u16string_view text) {
+  std::string bytes(text.size() * 2, '\0');
+  for (size_t i = 0; i < text.size(); ++i) {
+    bytes[2 * i] = static_cast<char>(text[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<char>(text[i] >> 8);
+  }
+  return bytes;
+}
+
+// The code page's default character, for each UTF-16 unit that it cannot convert (a
+// surrogate pair gives two, as on Windows).
+constexpr std::string_view kDefaultCharacter = "?";
+// U+FFFD in UTF-16LE, for each byte that cannot be read.
+constexpr std::string_view kReplacementCharacter = "\xFD\xFF";
 
 EscapeProbe g_escape_probe = nullptr;
 
@@ -240,19 +272,8 @@ bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
 }
 
 std::u16string AnsiToUtf16(std::string_view bytes) {
-  Converter conv("UTF-16LE", "CP932");
-  std::string utf16;
-  utf16.reserve(bytes.size() * 2);
-  const char* in = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0 && conv.valid()) {
-    if (conv.Convert(in, left, utf16)) break;
-    // An invalid or incomplete sequence: one replacement character, skip one byte.
-    utf16.append("\xFD\xFF", 2);
-    ++in;
-    --left;
-    conv.Reset();
-  }
+  const std::string utf16 =
+      Converter("UTF-16LE", "CP932").ConvertAll(bytes, kReplacementCharacter, 1);
   std::u16string out(utf16.size() / 2, u'\0');
   for (size_t i = 0; i < out.size(); ++i) {
     out[i] = static_cast<char16_t>(static_cast<unsigned char>(utf16[2 * i]) |
@@ -262,25 +283,25 @@ std::u16string AnsiToUtf16(std::string_view bytes) {
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
-  Converter conv("CP932", "UTF-16LE");
-  std::string utf16(text.size() * 2, '\0');
-  for (size_t i = 0; i < text.size(); ++i) {
-    utf16[2 * i] = static_cast<char>(text[i] & 0xFF);
-    utf16[2 * i + 1] = static_cast<char>(text[i] >> 8);
-  }
-  std::string out;
-  out.reserve(text.size() * 2);
-  const char* in = utf16.data();
-  size_t left = utf16.size();
-  while (left > 0 && conv.valid()) {
-    if (conv.Convert(in, left, out)) break;
-    // A character the code page lacks: the code page's default character "?" for
-    // each UTF-16 unit, as Windows converts it (a surrogate pair gives two).
-    out.push_back('?');
-    const size_t skip = left < 2 ? left : 2;
-    in += skip;
-    left -= skip;
-    conv.Reset();
+  std::string out =
+      Converter("CP932", "UTF-16LE").ConvertAll(Utf16LeBytes(text), kDefaultCharacter, 2);
+  // iconv writes some characters as the code of another one (U+00A5 as the backslash,
+  // U+2014 as 0x81 0x5C, which reads as U+2015). Windows writes no such look-alikes:
+  // only a character that comes back from a round trip keeps its code. Mostly the
+  // whole text comes back at once; otherwise each character is tried on its own.
+  if (AnsiToUtf16(out) == text) return out;
+  Converter encoder("CP932", "UTF-16LE");
+  Converter decoder("UTF-16LE", "CP932");
+  out.clear();
+  for (const char16_t unit : text) {
+    if (unit < 0x80) {
+      out.push_back(static_cast<char>(unit));
+      continue;
+    }
+    const std::string utf16 = Utf16LeBytes(std::u16string_view(&unit, 1));
+    const std::string code = encoder.ConvertAll(utf16, kDefaultCharacter, 2);
+    const bool same = decoder.ConvertAll(code, kReplacementCharacter, 1) == utf16;
+    out += same ? std::string_view(code) : kDefaultCharacter;
   }
   return out;
 }

@@ -1,0 +1,80 @@
+#pragma once
+// Containers: panels (a raised edge) and radio groups (an etched frame with a caption
+// around their buttons). Both are child windows of the backend's container class that
+// hold controls and paint their own background.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/widgets.h"
+#include "ui/win32/control.h"
+#include "ui/win32/window.h"
+
+namespace ui::win32 {
+
+class Win32Form;
+
+// Registers the container class; once, before the first form is made.
+void RegisterContainerClass(HINSTANCE instance);
+
+struct ContainerLook {
+  COLORREF background = 0;
+  bool group_frame = false;  // false: a raised edge
+  std::u16string caption{};  // of the group frame
+  HFONT caption_font = nullptr;
+};
+
+class ContainerWindow : public Window {
+ public:
+  ContainerWindow(Win32Form& form, ContainerLook look);
+  ~ContainerWindow() override;
+  ContainerWindow(const ContainerWindow&) = delete;
+  ContainerWindow& operator=(const ContainerWindow&) = delete;
+
+  HWND Create(HWND parent, const Rect& bounds, int32_t id);
+  HBRUSH BackgroundBrush() const override { return brush_; }
+  COLORREF BackgroundColor() const override { return look_.background; }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void Paint();
+  void PaintGroupFrame(HDC dc) const;
+
+  Win32Form& form_;
+  ContainerLook look_;
+  HBRUSH brush_ = nullptr;
+};
+
+class Win32Panel : public Panel, public Win32Control {
+ public:
+  Win32Panel(Win32Form& form, const PanelArgs& args);
+
+ private:
+  ContainerWindow container_;
+};
+
+// The buttons are laid out in columns inside the frame, as a classic radio group does.
+class Win32RadioGroup : public RadioGroup, public Win32Control {
+ public:
+  Win32RadioGroup(Win32Form& form, const RadioGroupArgs& args);
+
+  HWND FocusWindow() const override;
+  int32_t ItemCount() const override { return static_cast<int32_t>(buttons_.size()); }
+  int32_t ItemIndex() const override;
+  void SetItemIndex(int32_t index) override;
+  void OnCommand(WORD code, HWND sender) override;
+
+ private:
+  void CreateButtons(const RadioGroupArgs& args, int32_t group_id);
+  void MoveTabStop();
+
+  ContainerWindow container_;
+  std::vector<HWND> buttons_;
+};
+
+}  // namespace ui::win32

@@ -1,0 +1,44 @@
+#pragma once
+// What every control of the Win32 backend shares: its window, its id and its parent.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "ui/widgets.h"
+
+namespace ui::win32 {
+
+class Win32Form;
+
+class Win32Control : public virtual Control {
+ public:
+  Win32Control(Win32Form& form, const ControlArgs& args) : form_(form), args_(args) {}
+  ~Win32Control() override = default;
+  Win32Control(const Win32Control&) = delete;
+  Win32Control& operator=(const Win32Control&) = delete;
+
+  const std::u16string& Name() const override { return args_.name; }
+  Rect Bounds() const override;
+  void SetFocus() override { ::SetFocus(FocusWindow()); }
+
+  HWND Handle() const { return hwnd_; }
+  virtual HWND FocusWindow() const { return hwnd_; }
+  virtual void OnCommand(WORD /*code*/, HWND /*sender*/) {}
+  // The brush a static-coloured child of this control paints with, or null for the
+  // system's default.
+  virtual HBRUSH StaticBrush(HDC /*dc*/) const { return nullptr; }
+
+ protected:
+  // The control's window, a standard control drawn with `font` (null: the system's
+  // font until the control sets one itself).
+  HWND CreateChild(const wchar_t* window_class, const std::u16string& text, DWORD style,
+                   DWORD ex_style, const Rect& bounds, int32_t id, HFONT font);
+
+  Win32Form& form_;
+  ControlArgs args_;
+  HWND hwnd_ = nullptr;
+};
+
+}  // namespace ui::win32

@@ -1,0 +1,113 @@
+#pragma once
+// The form of the Win32 backend: one top-level window that holds the controls, gets
+// the events of all of them (through WM_COMMAND, keyed by the control's id, see
+// control_ids.h) and answers the dialog keys: Enter clicks the default button, Escape
+// the cancel button.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/widgets.h"
+#include "ui/win32/control.h"
+#include "ui/win32/control_ids.h"
+#include "ui/win32/conversions.h"
+#include "ui/win32/fast_startup.h"
+#include "ui/win32/window.h"
+
+namespace ui::win32 {
+
+class Win32Form : public Form, public Window {
+ public:
+  // An exception that escapes an event handler is kept in `pending_error` and ends the
+  // message loop.
+  Win32Form(const FormArgs& args, std::exception_ptr& pending_error);
+  ~Win32Form() override;
+
+  std::u16string Caption() const override { return WindowText(Handle()); }
+  int32_t ClientWidth() const override;
+  int32_t ClientHeight() const override;
+  int32_t Left() const override { return NormalPosition().left; }
+  int32_t Top() const override { return NormalPosition().top; }
+  void SetPosition(int32_t left, int32_t top) override;
+  void SetOnShow(std::function<void()> handler) override { on_show_ = std::move(handler); }
+  void SetOnClose(std::function<void()> handler) override { on_close_ = std::move(handler); }
+  void Show() override;
+  void Close() override;
+  void SetTabOrder(const std::vector<Control*>& order) override;
+
+  Panel& CreatePanel(const PanelArgs& args) override;
+  Label& CreateLabel(const LabelArgs& args) override;
+  Edit& CreateEdit(const EditArgs& args) override;
+  ComboBox& CreateComboBox(const ComboBoxArgs& args) override;
+  RadioGroup& CreateRadioGroup(const RadioGroupArgs& args) override;
+  CheckBox& CreateCheckBox(const CheckBoxArgs& args) override;
+  Memo& CreateMemo(const MemoArgs& args) override;
+  Button& CreateButton(const ButtonArgs& args) override;
+
+  HBRUSH BackgroundBrush() const override { return background_brush_; }
+  COLORREF BackgroundColor() const override { return ToColorRef(args_.background); }
+
+  // For the controls as they are made.
+  HINSTANCE Instance() const { return instance_; }
+  HFONT FormFont() const { return form_font_; }
+  HFONT FontFor(const FontSpec& spec);
+  // The size DrawText gives `text` in `font` with `format` (DT_CALCRECT is added), and
+  // the line height of `font`; both measured on a memory DC compatible with the
+  // screen, which needs no window and so no round trip to the window system.
+  SIZE TextExtent(HFONT font, const std::u16string& text, UINT format);
+  int32_t LineHeight(HFONT font);
+  HWND ParentWindow(Panel* panel) const;
+  // The control's fixed id (control_ids.h), or a free one.
+  int32_t IdFor(const std::u16string& name);
+  void Register(Win32Control& control, int32_t id) { by_id_[id] = &control; }
+  void SetDefaultButton(int32_t id) { default_button_id_ = id; }
+  void SetCancelButton(int32_t id) { cancel_button_id_ = id; }
+  ClosedHeightFit& ClosedHeights() { return closed_heights_; }
+  void NoteChild(HWND parent, HWND child) { child_order_.Note(parent, child); }
+
+  // The messages a control sends its parent, for the form and its containers alike.
+  bool HandleChildMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+  // Runs an event handler; an exception that escapes it ends the message loop and is
+  // rethrown by Backend::Run, so it never unwinds through the system's frames.
+  void Guard(const std::function<void()>& handler);
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  RECT NormalPosition() const;
+  void ClickRoleButton(int32_t id);
+  LRESULT ColorStaticChild(HDC dc, HWND child);
+
+  template <class T, class Args>
+  T& Add(const Args& args);
+
+  FormArgs args_;
+  std::exception_ptr& pending_error_;
+  HINSTANCE instance_ = nullptr;
+  HFONT form_font_ = nullptr;
+  HBRUSH background_brush_ = nullptr;
+  HDC measure_dc_ = nullptr;
+  std::map<std::pair<std::u16string, std::pair<int32_t, int>>, HFONT> fonts_;
+  std::vector<std::unique_ptr<Win32Control>> controls_;
+  std::map<int32_t, Win32Control*> by_id_;
+  std::vector<Control*> tab_order_;
+  ClosedHeightFit closed_heights_;
+  ChildOrder child_order_;
+  int32_t next_free_id_ = kFirstFreeId;
+  int32_t default_button_id_ = 0;
+  int32_t cancel_button_id_ = 0;
+  bool closing_ = false;
+  std::function<void()> on_show_;
+  std::function<void()> on_close_;
+};
+
+}  // namespace ui::win32
