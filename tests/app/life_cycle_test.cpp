@@ -10,6 +10,8 @@
 #include "app/form1.h"
 #include "app_test_support.h"
 #include "common/number_format.h"
+#include "dimension/dimension_commands.h"
+#include "exchange/jg_data.h"
 
 #ifndef _WIN32
 #include <signal.h>
@@ -85,16 +87,17 @@ TEST_P(TextStyleList, ListsTheHostStylesWithoutSelection) {
   if (c.host) folder.Write(app_test::kExchange, *c.host);
   Dialog d(folder.Folder());
   d.Show();
-  const std::vector<std::u16string> items = d.form->ComboBox3->Items();
+  const auto& list = d.window->Get<ui::headless::HeadlessComboBox>(u"ComboBox3");
+  const std::vector<std::u16string> items = list.Items();
   ASSERT_EQ(items.size(), 11u);
   EXPECT_EQ(std::vector(items.begin(), items.begin() + 3), c.first_items);
   EXPECT_EQ(items[10].substr(0, 5), u"No10:");
-  EXPECT_EQ(d.form->ComboBox3->ItemIndex(), -1);
+  EXPECT_EQ(list.ItemIndex(), -1);
   EXPECT_EQ(d.form->LabelM->Caption(), u"");
 }
 
-std::string WithFreeStyle(std::string host) {
-  host.replace(host.find("cn5\r\n"), 5, "cn0 4 4 0 1\r\n");
+std::string WithCurrentStyle(std::string host, const std::string& style_line) {
+  host.replace(host.find("cn5\r\n"), 5, style_line + "\r\n");
   return host;
 }
 
@@ -106,9 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   {u"現在の文字種(No5)", u"No1: W2.5 H2.5 D0", u"No2: W3 H3 D0.5"}},
                     StyleListCase{
                         "FreeStyleAndCommaSeparator",
-                        WithFreeStyle(app_test::HostFile()),
+                        WithCurrentStyle(app_test::HostFile(), "cn0 4 4 0 1"),
                         u',',
                         {u"現在の文字種(Free)", u"No1: W2,5 H2,5 D0", u"No2: W3 H3 D0,5"}},
+                    // The dimension is written in style 1 then, and the list says so.
+                    StyleListCase{"HostStyleBeyondTenStandsForStyle1",
+                                  WithCurrentStyle(app_test::HostFile(), "cn12"),
+                                  u'.',
+                                  {u"現在の文字種(No1)", u"No1: W2.5 H2.5 D0", u"No2: W3 H3 D0.5"}},
                     StyleListCase{"NoExchangeFile",
                                   std::nullopt,
                                   u'.',
@@ -184,7 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 app_test::HostFile("ci 0 0 10"),
                                 ui::MessageKind::Confirmation,
                                 u"確認",
-                                u"寸法が「0」になりますので作図出来ません",
+                                u"線分が選択されていませんので作図出来ません",
+                                {"0", "100", "0", "0", "0", "0"}},
+                    RefusedCase{"NothingSelected",
+                                app_test::HostFile(""),
+                                ui::MessageKind::Confirmation,
+                                u"確認",
+                                u"線分が選択されていませんので作図出来ません",
                                 {"0", "100", "0", "0", "0", "0"}},
                     RefusedCase{"ScaleZero",
                                 app_test::HostFile("0 0 1000 0", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"),
@@ -194,6 +208,33 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"縮尺と入力値を確認して下さい",
                                 {"0", "0", "0", "0", "1000", "0"}}),
     [](const testing::TestParamInfo<RefusedCase>& param_info) { return param_info.param.what; });
+
+// The dimension of the options as they stand, planned while the window is open,
+// is the dimension OK then writes; planning writes nothing.
+TEST(Preview, PlansWhatOkWritesWithoutWritingAnything) {
+  TempFolder folder;
+  const std::string host = app_test::HostFile();
+  folder.Write(app_test::kExchange, host);
+  folder.Write(app_test::kSettings, kPreviousSettings);
+  Dialog d(folder.Folder());
+  d.Show();
+  d.window->Type(u"Edit2", u"L=");
+  d.window->Select(u"ComboBox1", 3);
+
+  const dimension::DimensionPlan plan = d.form->PlanFromCurrentOptions();
+  ASSERT_EQ(plan.outcome, dimension::DimensionOutcome::Written);
+  EXPECT_EQ(folder.Read(app_test::kExchange), host);
+  EXPECT_EQ(folder.Read(app_test::kSettings), kPreviousSettings);
+
+  TJGdata planned;
+  planned.OpenTempFile(folder.Folder() + u"JWC_TEMP.TXT");
+  planned.S_Init();
+  dimension::SendCommands(plan.commands, planned);
+  ASSERT_TRUE(planned.SaveTempFile(folder.Folder() + u"planned.txt"));
+  d.window->PressEnter();
+  ASSERT_TRUE(d.window->Closed());
+  EXPECT_EQ(folder.Read(app_test::kExchange), folder.Read("planned.txt"));
+}
 
 TEST(SettingsFile, NumbersOfTheRunAreWrittenWithAPointWhateverTheRegionalSeparator) {
   NumberFormatScope format(NumberFormat{u',', u"."});

@@ -319,4 +319,22 @@ TEST(TrimFractionZeros, DropsTrailingZerosOfTheFraction) {
   }
 }
 
+// With a comma as decimal separator the fraction starts at the comma, and a point
+// groups thousands.
+TEST(TrimFractionZeros, TrimsAtTheDecimalSeparatorOfTheNumberFormat) {
+  const ScopedNumberFormat comma({u',', u"."});
+  struct Case {
+    std::u16string_view text;
+    std::u16string_view expected;
+  };
+  const Case cases[] = {
+      {u"1234,500", u"1234,5"}, {u"1.234,000", u"1.234"}, {u"1.000", u"1.000"},
+      {u"1,50E-5", u"1,5E-5"},  {u"0,0", u"0"},           {u"1.234,050", u"1.234,05"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TrimFractionZeros(c.text), c.expected) << Narrow(std::u16string(c.text));
+  }
+  EXPECT_EQ(TrimFractionZeros(FormatGroupedDecimals(3, 1234567)), u"1.234.567");
+}
+
 }  // namespace
