@@ -55,8 +55,6 @@ class TForm1 {
   // The options as the controls show them now.
   OptionValues CurrentOptions() const;
   void ShowOptions(const OptionValues& values);
-  // What the host's file held, as read when the window was shown.
-  const dimension::DimensionInput& HostInput() const { return host_; }
   // The dimension the current options would draw, computed without running or
   // writing anything.
   dimension::DimensionPlan PlanFromCurrentOptions() const;

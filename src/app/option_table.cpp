@@ -1,7 +1,5 @@
 #include "app/option_table.h"
 
-#include <iterator>
-
 #include "dimension/text_style_choice.h"
 
 namespace {
@@ -168,13 +166,6 @@ constexpr OptionSpec kOptions[] = {
 }  // namespace
 
 std::span<const OptionSpec> AllOptions() { return kOptions; }
-
-std::optional<std::size_t> FindOption(std::u16string_view widget) {
-  for (std::size_t i = 0; i < std::size(kOptions); ++i) {
-    if (kOptions[i].widget == widget) return i;
-  }
-  return std::nullopt;
-}
 
 int32_t ItemCount(const OptionSpec& option) {
   if (option.kind == OptionKind::StyleList) return kTextStyleItems;

@@ -55,8 +55,5 @@ struct OptionSpec {
 // Every option, in tab order.
 std::span<const OptionSpec> AllOptions();
 
-// The row of the option shown by the control of this name.
-std::optional<std::size_t> FindOption(std::u16string_view widget);
-
 // Items the list or radio group of this option holds.
 int32_t ItemCount(const OptionSpec& option);

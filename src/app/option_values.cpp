@@ -1,6 +1,7 @@
 #include "app/option_values.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/float_error.h"
 #include "common/number_text.h"
@@ -11,6 +12,23 @@ namespace {
 // boxes, a text for edit fields.
 bool HoldsIndex(OptionKind kind) {
   return kind == OptionKind::List || kind == OptionKind::StyleList || kind == OptionKind::Choice;
+}
+
+// The number an edit field's text stands for: invalid or empty text is 0, and a
+// magnitude beyond the double range has no value at all.
+std::optional<double> NumberOfText(std::u16string_view text) {
+  try {
+    return TextToFloatOrZero(text);
+  } catch (const FloatError&) {
+    return std::nullopt;
+  }
+}
+
+// The value of an option that nothing has changed.
+OptionValue DefaultValue(const OptionSpec& option) {
+  if (HoldsIndex(option.kind)) return option.default_index;
+  if (option.kind == OptionKind::Flag) return option.default_index != 0;
+  return std::u16string(option.default_text);
 }
 
 bool Passes(const OptionSpec& option, const OptionValue& value) {
@@ -35,22 +53,8 @@ struct Landing {
 
 }  // namespace
 
-OptionValue DefaultValue(const OptionSpec& option) {
-  if (HoldsIndex(option.kind)) return option.default_index;
-  if (option.kind == OptionKind::Flag) return option.default_index != 0;
-  return std::u16string(option.default_text);
-}
-
 OptionValues::OptionValues() {
   for (const OptionSpec& option : AllOptions()) values_.push_back(DefaultValue(option));
-}
-
-std::optional<double> NumberOfText(std::u16string_view text) {
-  try {
-    return TextToFloatOrZero(text);
-  } catch (const FloatError&) {
-    return std::nullopt;
-  }
 }
 
 std::optional<std::size_t> FirstFailedCheck(const OptionValues& values) {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -28,13 +27,6 @@ class OptionValues {
  private:
   std::vector<OptionValue> values_;
 };
-
-// The default value of one option.
-OptionValue DefaultValue(const OptionSpec& option);
-
-// The number an edit field's text stands for: invalid or empty text is 0, and a
-// magnitude beyond the double range has no value at all.
-std::optional<double> NumberOfText(std::u16string_view text);
 
 // The option whose check fails first, if any.
 std::optional<std::size_t> FirstFailedCheck(const OptionValues& values);

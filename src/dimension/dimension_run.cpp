@@ -15,8 +15,7 @@ void ShowStatus(const std::function<void(const std::u16string&)>& set_status,
   if (set_status) set_status(caption);
 }
 
-}  // namespace
-
+// The report of a run with this outcome on this input.
 RunReport ReportRun(const DimensionInput& input, DimensionOutcome outcome) {
   RunReport report;
   report.outcome = outcome;
@@ -31,6 +30,8 @@ RunReport ReportRun(const DimensionInput& input, DimensionOutcome outcome) {
   report.level_x = input.I2.x;
   return report;
 }
+
+}  // namespace
 
 RunReport RunDimension(TJGdata& jg, const DimensionInput& input, const DimOptions& options,
                        const std::u16string& exchange_path,

@@ -27,9 +27,6 @@ struct RunReport {
   double level_x = 0;  // x of indicated point 2
 };
 
-// The report of a run with this outcome on this input.
-RunReport ReportRun(const DimensionInput& input, DimensionOutcome outcome);
-
 // Plans the dimension from input (read from jg) and, when it can be drawn, starts
 // the writer afresh, buffers the commands and writes the exchange file. Status
 // captions ("処理中です", "ファイル生成中です") go through set_status, which the form

@@ -114,9 +114,11 @@ struct Dialog {
 
 // The value of the option that the control of this name shows.
 inline OptionValue& ValueOf(OptionValues& values, std::u16string_view widget) {
-  const std::optional<std::size_t> row = FindOption(widget);
-  if (!row) std::abort();  // a test names a control the table does not have
-  return values[*row];
+  const auto options = AllOptions();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (options[i].widget == widget) return values[i];
+  }
+  std::abort();  // a test names a control the table does not have
 }
 
 // The options with some of them changed: (control name, value) pairs.

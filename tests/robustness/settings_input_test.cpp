@@ -3,6 +3,7 @@
 // layout and gives back exactly the options the run used.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -44,9 +45,18 @@ std::string RandomBytes(uint32_t seed, size_t size) {
   return out;
 }
 
+// The row of the option that the control of this name shows.
+size_t RowOf(std::u16string_view widget) {
+  const auto options = AllOptions();
+  for (size_t i = 0; i < options.size(); ++i) {
+    if (options[i].widget == widget) return i;
+  }
+  std::abort();  // a test names a control the table does not have
+}
+
 // The value the dialog shows in the control of this name.
 OptionValue Shown(const TForm1& f, std::u16string_view widget) {
-  return f.CurrentOptions()[FindOption(widget).value()];
+  return f.CurrentOptions()[RowOf(widget)];
 }
 
 const BadSettings kBadSettings[] = {
@@ -116,7 +126,7 @@ void MakeOptionsValid(TForm1& f) {
   const std::pair<const char16_t*, const char16_t*> numbers[] = {
       {u"Edit1", u"1"}, {u"Edit7", u"3"}, {u"Edit8", u"15"},
       {u"Edit5", u"2"}, {u"Edit6", u"2"}, {u"Edit9", u"2"}};
-  for (const auto& [widget, text] : numbers) values[FindOption(widget).value()] = text;
+  for (const auto& [widget, text] : numbers) values[RowOf(widget)] = text;
   f.ShowOptions(values);
 }
 
