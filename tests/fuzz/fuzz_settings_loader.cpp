@@ -53,9 +53,12 @@ std::u16string AsSaved(const std::u16string& text) {
   return out;
 }
 
+// The values as they come back from the file: texts as the UTF-8 file keeps them,
+// and no selection (written as -1, and a negative index reads as 0) as the first item.
 DialogSettings AsSaved(DialogSettings settings) {
   for (size_t i = 0; i < AllOptions().size(); ++i) {
     if (auto* text = std::get_if<std::u16string>(&settings.options[i])) *text = AsSaved(*text);
+    if (auto* index = std::get_if<int32_t>(&settings.options[i]); index && *index < 0) *index = 0;
   }
   return settings;
 }
