@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
@@ -36,6 +37,18 @@ class NumberFormatScope {
   ~NumberFormatScope() { SetNumberFormat(NumberFormat{}); }
 };
 
+// The dialog shown over a folder that holds this host file and the previous settings.
+struct ShownDialog {
+  explicit ShownDialog(std::string host_file = app_test::HostFile()) : host(std::move(host_file)) {
+    folder.Write(app_test::kExchange, host);
+    folder.Write(app_test::kSettings, kPreviousSettings);
+    d.Show();
+  }
+  TempFolder folder;
+  std::string host;
+  Dialog d{folder.Folder()};
+};
+
 struct CloseCase {
   const char* what;
   std::function<void(ui::headless::HeadlessForm&)> close;
@@ -44,12 +57,8 @@ struct CloseCase {
 class ClosingWithoutOk : public testing::TestWithParam<CloseCase> {};
 
 TEST_P(ClosingWithoutOk, LeavesBothFilesAsTheyWere) {
-  TempFolder folder;
-  const std::string host = app_test::HostFile();
-  folder.Write(app_test::kExchange, host);
-  folder.Write(app_test::kSettings, kPreviousSettings);
-  Dialog d(folder.Folder());
-  d.Show();
+  ShownDialog shown;
+  auto& [folder, host, d] = shown;
   d.window->Type(u"Edit1", u"5");  // changed options are not saved
   d.window->SetPosition(400, 300);
 
@@ -123,21 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   {u"現在の文字種(No1)", u"No1: W3 H3 D0", u"No2: W3 H3 D0"}}),
     [](const testing::TestParamInfo<StyleListCase>& param_info) { return param_info.param.what; });
 
-// Shows the dialog over the folder with the previous settings and presses OK.
-void ShowAndPressOk(Dialog& d) {
-  d.Show();
+// Presses OK, which closes the window with every option valid.
+void PressOk(Dialog& d) {
   d.window->PressEnter();
   ASSERT_TRUE(d.window->Closed());
   ASSERT_TRUE(d.form->OKflag);
 }
 
 TEST(Run, WritesTheDimensionAndRepaintsTheStatusAtEachStep) {
-  TempFolder folder;
-  const std::string host = app_test::HostFile();
-  folder.Write(app_test::kExchange, host);
-  folder.Write(app_test::kSettings, kPreviousSettings);
-  Dialog d(folder.Folder());
-  ShowAndPressOk(d);
+  ShownDialog shown;
+  auto& [folder, host, d] = shown;
+  PressOk(d);
 
   EXPECT_TRUE(d.backend.Messages().empty());
   const auto& status = d.window->Get<ui::headless::HeadlessLabel>(u"LabelM");
@@ -166,11 +171,9 @@ class RefusedRun : public testing::TestWithParam<RefusedCase> {};
 // saved all the same.
 TEST_P(RefusedRun, ShowsItsMessageWritesNothingAndStillSavesTheSettings) {
   const RefusedCase& c = GetParam();
-  TempFolder folder;
-  folder.Write(app_test::kExchange, c.host);
-  folder.Write(app_test::kSettings, kPreviousSettings);
-  Dialog d(folder.Folder());
-  ShowAndPressOk(d);
+  ShownDialog shown(c.host);
+  auto& [folder, host, d] = shown;
+  PressOk(d);
 
   EXPECT_EQ(d.backend.Messages(),
             (std::vector{ui::headless::RecordedMessage{c.kind, c.title, c.text}}));
@@ -206,12 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The dimension of the options as they stand, planned while the window is open,
 // is the dimension OK then writes; planning writes nothing.
 TEST(Preview, PlansWhatOkWritesWithoutWritingAnything) {
-  TempFolder folder;
-  const std::string host = app_test::HostFile();
-  folder.Write(app_test::kExchange, host);
-  folder.Write(app_test::kSettings, kPreviousSettings);
-  Dialog d(folder.Folder());
-  d.Show();
+  ShownDialog shown;
+  auto& [folder, host, d] = shown;
   d.window->Type(u"Edit2", u"L=");
   d.window->Select(u"ComboBox1", 3);
 
@@ -232,14 +231,12 @@ TEST(Preview, PlansWhatOkWritesWithoutWritingAnything) {
 
 TEST(SettingsFile, NumbersOfTheRunAreWrittenWithAPointWhateverTheRegionalSeparator) {
   NumberFormatScope format(NumberFormat{u',', u"."});
-  TempFolder folder;
   std::string host = app_test::HostFile("0.25 0 1000.75 0");
   host.replace(host.find("hk 0"), 4, "hk 1.5");
   host.replace(host.find("hp2 0 -500"), 10, "hp2 -12.5 -500");
-  folder.Write(app_test::kExchange, host);
-  folder.Write(app_test::kSettings, kPreviousSettings);
-  Dialog d(folder.Folder());
-  ShowAndPressOk(d);
+  ShownDialog shown(host);
+  auto& [folder, host_file, d] = shown;
+  PressOk(d);
 
   const std::vector<std::string> lines = app_test::Utf8Lines(*folder.Read(app_test::kSettings));
   ASSERT_EQ(lines.size(), 28u);
@@ -269,11 +266,8 @@ class FileSizeLimit {
 };
 
 TEST(SettingsFile, AFailedSaveKeepsThePreviousSettingsAndSaysNothing) {
-  TempFolder folder;
-  folder.Write(app_test::kExchange, app_test::HostFile());
-  folder.Write(app_test::kSettings, kPreviousSettings);
-  Dialog d(folder.Folder());
-  d.Show();
+  ShownDialog shown;
+  auto& [folder, host, d] = shown;
   d.window->Type(u"Edit1", u"9");
   {
     FileSizeLimit no_room(16);
