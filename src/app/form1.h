@@ -3,14 +3,19 @@
 // OK, restores and saves them through the settings file "r417.dat", and at close
 // after OK runs the dimension builder on the host's exchange file "JWC_TEMP.TXT".
 // Both files live in the executable's folder. The form works through the widget
-// interfaces only, so any backend (Win32, headless) can host it.
+// interfaces only, so any backend (Win32, headless) can host it. The option
+// controls are made from the option table; the form knows none of them by name.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
-#include "dimension/dim_options.h"
+#include "app/option_values.h"
+#include "dimension/dimension_plan.h"
+#include "dimension/dimension_run.h"
 #include "ui/widgets.h"
 
 class TJGdata;
@@ -41,13 +46,18 @@ class TForm1 {
 
   // Settings file.
   void OpenDatFile();
-  void SaveDatFile();
+  void SaveDatFile(const dimension::RunReport& run);
 
-  // The dimension run at close after OK: reads the options, builds the dimension
-  // into JG and writes the exchange file, reporting progress in LabelM.
-  void RunGaibuProc();
-  // The options as the builder takes them, read from the controls.
-  DimOptions ReadDimOptions() const;
+  // The dimension run at close after OK: builds the dimension from the host's file
+  // and the options and writes the exchange file, reporting progress in LabelM.
+  dimension::RunReport RunGaibuProc();
+
+  // The options as the controls show them now.
+  OptionValues CurrentOptions() const;
+  void ShowOptions(const OptionValues& values);
+  // The dimension the current options would draw, computed without running or
+  // writing anything.
+  dimension::DimensionPlan PlanFromCurrentOptions() const;
 
   // Fields.
   std::u16string ExeFolder;  // with its trailing separator; set when shown
@@ -55,45 +65,31 @@ class TForm1 {
   bool OKflag = false;       // true only after OK passed every check
   int32_t Fmx = 50;          // window left and top, from and to the settings file
   int32_t Fmy = 50;
-  std::unique_ptr<TJGdata> JG;  // from show to close
+  std::unique_ptr<TJGdata> JG;  // the host's file, from show to close
 
-  // Controls, owned by the window.
+  // Controls, owned by the window, other than the options.
   ui::Panel* Panel1 = nullptr;
   ui::Panel* Panel2 = nullptr;
-  ui::ComboBox* ComboBox1 = nullptr;      // end kind at the start
-  ui::ComboBox* ComboBox2 = nullptr;      // end kind at the end
-  ui::ComboBox* ComboBox3 = nullptr;      // text style of the value
-  ui::ComboBox* ComboBox4 = nullptr;      // precision
-  ui::ComboBox* ComboBox5 = nullptr;      // rounding
-  ui::Edit* Edit1 = nullptr;              // point-marker scale
-  ui::Edit* Edit2 = nullptr;              // prefix
-  ui::Edit* Edit3 = nullptr;              // suffix
-  ui::Edit* Edit4 = nullptr;              // value text distance from the dimension line
-  ui::Edit* Edit5 = nullptr;              // gap between measured point and extension line
-  ui::Edit* Edit6 = nullptr;              // extension line overshoot
-  ui::Edit* Edit7 = nullptr;              // line-arrow length
-  ui::Edit* Edit8 = nullptr;              // line-arrow angle
-  ui::Edit* Edit9 = nullptr;              // dimension overshoot at reversed ends
-  ui::RadioGroup* RadioGroup1 = nullptr;  // fraction zeros
-  ui::RadioGroup* RadioGroup2 = nullptr;  // unit
-  ui::CheckBox* CheckBox1 = nullptr;      // thousands separators
-  ui::CheckBox* CheckBox2 = nullptr;      // append unit
-  ui::CheckBox* CheckBox3 = nullptr;      // full-width value
-  ui::CheckBox* CheckBox4 = nullptr;      // one dimension entity
-  ui::Memo* Memo1 = nullptr;              // help text
-  ui::Label* LabelM = nullptr;            // status line of the run
-  ui::Button* Button1 = nullptr;          // OK
-  ui::Button* Button2 = nullptr;          // Cancel
+  ui::Memo* Memo1 = nullptr;      // help text
+  ui::Label* LabelM = nullptr;    // status line of the run
+  ui::Button* Button1 = nullptr;  // OK
+  ui::Button* Button2 = nullptr;  // Cancel
 
  private:
+  using OptionControl = std::variant<ui::ComboBox*, ui::RadioGroup*, ui::CheckBox*, ui::Edit*>;
+
   void CreateControls();
+  void CreateOptionControls();
   void CreateStaticLabels();
   void FillTextStyleList();
   void ShowPlainMessage(const std::u16string& text);
+  void ShowRunMessage(dimension::DimensionOutcome outcome);
 
   ui::Backend& backend_;
   FolderSource exe_folder_source_;
   std::unique_ptr<ui::Form> form_;
+  std::vector<OptionControl> option_controls_;  // one per row of the option table
+  dimension::DimensionInput host_;
 };
 
 // The main window's creation arguments: caption, client size, colours, font, icon.

@@ -1,8 +1,12 @@
-// The window's layout: every control with its geometry, items, defaults and limits,
-// the static labels, the help text and the tab order.
+// The window's layout: where every control stands, the static labels and the help
+// text. What the option controls hold, and their tab order, come from the option table.
+#include <span>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/form1.h"
+#include "app/option_table.h"
 
 namespace {
 
@@ -15,11 +19,6 @@ constexpr int32_t kClientHeight = 406;
 constexpr int32_t kButtonStripHeight = 41;
 constexpr int32_t kStatusHeight = 16;
 constexpr int32_t kProgramIconId = 1;
-
-// The end kinds of both ends, in the order the builder numbers them.
-std::vector<std::u16string> EndKindItems() {
-  return {u"線矢印", u"△", u"□", u"Ｏ", u"○", u"■", u"▲", u"●", u"～", u"＞", u"／", u"△"};
-}
 
 std::vector<std::u16string> HelpLines() {
   return {
@@ -63,6 +62,37 @@ std::vector<std::u16string> HelpLines() {
   };
 }
 
+// Where each option's control stands on the options panel.
+struct OptionPlace {
+  const char16_t* widget;
+  Rect bounds;
+};
+
+constexpr OptionPlace kOptionPlaces[] = {
+    {u"ComboBox1", {48, 4, 81, 24}},       {u"ComboBox2", {48, 28, 81, 24}},
+    {u"ComboBox3", {136, 28, 169, 24}},    {u"Edit1", {72, 112, 57, 24}},
+    {u"Edit2", {200, 56, 105, 24}},        {u"Edit3", {200, 80, 105, 24}},
+    {u"Edit4", {200, 252, 57, 24}},        {u"ComboBox4", {200, 136, 105, 24}},
+    {u"Edit7", {48, 64, 33, 24}},          {u"Edit8", {48, 88, 33, 24}},
+    {u"CheckBox1", {8, 232, 145, 17}},     {u"CheckBox2", {152, 232, 105, 17}},
+    {u"ComboBox5", {200, 160, 105, 24}},   {u"RadioGroup1", {8, 184, 145, 41}},
+    {u"RadioGroup2", {160, 184, 145, 41}}, {u"CheckBox3", {256, 232, 129, 17}},
+    {u"CheckBox4", {384, 232, 105, 17}},   {u"Edit5", {200, 276, 57, 24}},
+    {u"Edit6", {200, 300, 57, 24}},        {u"Edit9", {200, 324, 57, 24}},
+};
+
+// An option without a place gets an empty rectangle, which the layout test reports.
+Rect PlaceOf(std::u16string_view widget) {
+  for (const OptionPlace& place : kOptionPlaces) {
+    if (place.widget == widget) return place.bounds;
+  }
+  return {};
+}
+
+std::vector<std::u16string> Texts(std::span<const char16_t* const> items) {
+  return {items.begin(), items.end()};
+}
+
 }  // namespace
 
 void TForm1::CreateControls() {
@@ -77,75 +107,7 @@ void TForm1::CreateControls() {
        .background = kFormBackground});
   ui::Panel* p = Panel1;
 
-  ComboBox1 = &f.CreateComboBox({.control = {u"ComboBox1", p, Rect{48, 4, 81, 24}},
-                                 .items = EndKindItems(),
-                                 .item_index = 0,
-                                 .ime_disabled = true});
-  ComboBox2 = &f.CreateComboBox({.control = {u"ComboBox2", p, Rect{48, 28, 81, 24}},
-                                 .items = EndKindItems(),
-                                 .item_index = 0,
-                                 .ime_disabled = true});
-  ComboBox3 = &f.CreateComboBox({.control = {u"ComboBox3", p, Rect{136, 28, 169, 24}},
-                                 .items = {},
-                                 .item_index = -1,
-                                 .ime_disabled = true});
-  Edit1 = &f.CreateEdit({.control = {u"Edit1", p, Rect{72, 112, 57, 24}},
-                         .text = u"1",
-                         .max_length = 16,
-                         .ime_disabled = true});
-  Edit2 = &f.CreateEdit({.control = {u"Edit2", p, Rect{200, 56, 105, 24}}, .max_length = 32});
-  Edit3 = &f.CreateEdit({.control = {u"Edit3", p, Rect{200, 80, 105, 24}}, .max_length = 32});
-  ComboBox4 = &f.CreateComboBox({.control = {u"ComboBox4", p, Rect{200, 136, 105, 24}},
-                                 .items = {u"1", u"0.1", u"0.01", u"0.001", u"0.0001", u"0.00001",
-                                           u"0.000001", u"0.0000001", u"0.00000001"},
-                                 .item_index = 3,
-                                 .ime_disabled = true});
-  ComboBox5 = &f.CreateComboBox({.control = {u"ComboBox5", p, Rect{200, 160, 105, 24}},
-                                 .items = {u"切り捨て", u"切り上げ", u"四捨五入"},
-                                 .item_index = 2,
-                                 .ime_disabled = true});
-  RadioGroup1 = &f.CreateRadioGroup({.control = {u"RadioGroup1", p, Rect{8, 184, 145, 41}},
-                                     .caption = u"小数点以下の０表示",
-                                     .items = {u"無", u"有"},
-                                     .columns = 2,
-                                     .item_index = 0});
-  RadioGroup2 = &f.CreateRadioGroup({.control = {u"RadioGroup2", p, Rect{160, 184, 145, 41}},
-                                     .caption = u"寸法値の単位",
-                                     .items = {u"mm", u"ｍ"},
-                                     .columns = 2,
-                                     .item_index = 0});
-  CheckBox1 = &f.CreateCheckBox(
-      {.control = {u"CheckBox1", p, Rect{8, 232, 145, 17}}, .caption = u"３桁毎カンマ付加"});
-  CheckBox2 = &f.CreateCheckBox(
-      {.control = {u"CheckBox2", p, Rect{152, 232, 105, 17}}, .caption = u"単位の付加"});
-  CheckBox3 = &f.CreateCheckBox(
-      {.control = {u"CheckBox3", p, Rect{256, 232, 129, 17}}, .caption = u"寸法値を全角化"});
-  CheckBox4 = &f.CreateCheckBox(
-      {.control = {u"CheckBox4", p, Rect{384, 232, 105, 17}}, .caption = u"寸法図形化"});
-  Edit7 = &f.CreateEdit({.control = {u"Edit7", p, Rect{48, 64, 33, 24}},
-                         .text = u"3",
-                         .max_length = 8,
-                         .ime_disabled = true});
-  Edit8 = &f.CreateEdit({.control = {u"Edit8", p, Rect{48, 88, 33, 24}},
-                         .text = u"15",
-                         .max_length = 8,
-                         .ime_disabled = true});
-  Edit4 = &f.CreateEdit({.control = {u"Edit4", p, Rect{200, 252, 57, 24}},
-                         .text = u"0.5",
-                         .max_length = 16,
-                         .ime_disabled = true});
-  Edit5 = &f.CreateEdit({.control = {u"Edit5", p, Rect{200, 276, 57, 24}},
-                         .text = u"2",
-                         .max_length = 16,
-                         .ime_disabled = true});
-  Edit6 = &f.CreateEdit({.control = {u"Edit6", p, Rect{200, 300, 57, 24}},
-                         .text = u"2",
-                         .max_length = 16,
-                         .ime_disabled = true});
-  Edit9 = &f.CreateEdit({.control = {u"Edit9", p, Rect{200, 324, 57, 24}},
-                         .text = u"2",
-                         .max_length = 16,
-                         .ime_disabled = true});
+  CreateOptionControls();
   Memo1 = &f.CreateMemo({.control = {u"Memo1", p, Rect{312, 0, 177, 225}},
                          .tab_stop = false,
                          .lines = HelpLines(),
@@ -167,10 +129,49 @@ void TForm1::CreateControls() {
                              .is_cancel = true});
   CreateStaticLabels();
 
-  f.SetTabOrder({ComboBox1, ComboBox2,   ComboBox3,   Edit1,     Edit2,     Edit3,
-                 Edit4,     ComboBox4,   Edit7,       Edit8,     CheckBox1, CheckBox2,
-                 ComboBox5, RadioGroup1, RadioGroup2, CheckBox3, CheckBox4, Edit5,
-                 Edit6,     Edit9,       Button1,     Button2});
+  std::vector<ui::Control*> tab_order;
+  for (const OptionControl& control : option_controls_) {
+    tab_order.push_back(std::visit([](auto* c) -> ui::Control* { return c; }, control));
+  }
+  tab_order.push_back(Button1);
+  tab_order.push_back(Button2);
+  f.SetTabOrder(tab_order);
+}
+
+// The option controls, made in tab order from the option table.
+void TForm1::CreateOptionControls() {
+  ui::Form& f = *form_;
+  for (const OptionSpec& option : AllOptions()) {
+    const ui::ControlArgs control{option.widget, Panel1, PlaceOf(option.widget)};
+    switch (option.kind) {
+      case OptionKind::List:
+      case OptionKind::StyleList:
+        // The text-style list gets its items when the host's file has been read.
+        option_controls_.emplace_back(&f.CreateComboBox({.control = control,
+                                                         .items = Texts(option.items),
+                                                         .item_index = option.default_index,
+                                                         .ime_disabled = option.ime_disabled}));
+        break;
+      case OptionKind::Choice:
+        option_controls_.emplace_back(&f.CreateRadioGroup({.control = control,
+                                                           .caption = option.caption,
+                                                           .items = Texts(option.items),
+                                                           .columns = option.columns,
+                                                           .item_index = option.default_index}));
+        break;
+      case OptionKind::Flag:
+        option_controls_.emplace_back(&f.CreateCheckBox(
+            {.control = control, .caption = option.caption, .checked = option.default_index != 0}));
+        break;
+      case OptionKind::Number:
+      case OptionKind::Text:
+        option_controls_.emplace_back(&f.CreateEdit({.control = control,
+                                                     .text = option.default_text,
+                                                     .max_length = option.max_length,
+                                                     .ime_disabled = option.ime_disabled}));
+        break;
+    }
+  }
 }
 
 void TForm1::CreateStaticLabels() {

@@ -662,10 +662,11 @@ std::u16string TrimFractionZeros(std::u16string_view text) {
   const std::u16string_view head = text.substr(0, e);
   const std::u16string_view exponent_part =
       e == std::u16string_view::npos ? std::u16string_view() : text.substr(e);
-  if (head.find(u'.') == std::u16string_view::npos) return std::u16string(text);
+  const char16_t separator = CurrentNumberFormat().decimal_separator;
+  if (head.find(separator) == std::u16string_view::npos) return std::u16string(text);
   std::size_t end = head.size();
   while (head[end - 1] == u'0') --end;
-  if (head[end - 1] == u'.') --end;
+  if (head[end - 1] == separator) --end;
   std::u16string out(head.substr(0, end));
   out += exponent_part;
   return out;

@@ -36,4 +36,7 @@ std::u16string FormatGroupedDecimals(int32_t decimals, double value);
 // extended precision: mode 0 truncates, 1 adds 0.9 first, any other mode adds 0.5;
 // the sign is put back afterwards.
 double RoundToPrecision(int32_t decimals, int32_t mode, double value);
+// Drops the trailing zeros of the fraction, and the decimal separator when nothing
+// else follows it, of a text the two formatting routines wrote: the fraction starts
+// at the number format's decimal separator, and a thousands separator is left alone.
 std::u16string TrimFractionZeros(std::u16string_view text);

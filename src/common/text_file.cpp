@@ -22,10 +22,8 @@ void ForEachLine(std::u16string_view text,
   if (start < text.size()) visit(text.substr(start));
 }
 
-std::optional<TextLines> LoadTextLines(const std::u16string& path) {
-  std::optional<std::string> bytes = platform::ReadAllBytes(path);
-  if (!bytes) return std::nullopt;
-  DecodedText decoded = DecodeByByteOrderMark(*bytes);
+TextLines DecodeTextLines(std::string_view bytes) {
+  DecodedText decoded = DecodeByByteOrderMark(bytes);
   std::u16string_view text = decoded.text;
   // A NUL ends the text, as it ends the string the loaded text is read into.
   text = text.substr(0, text.find(u'\0'));
@@ -35,8 +33,7 @@ std::optional<TextLines> LoadTextLines(const std::u16string& path) {
   return result;
 }
 
-bool SaveTextLines(const std::u16string& path, const std::vector<std::u16string>& lines,
-                   TextEncoding encoding) {
+std::string EncodeTextLines(const std::vector<std::u16string>& lines, TextEncoding encoding) {
   std::size_t total = 0;
   for (const std::u16string& line : lines) total += line.size() + 2;
   std::u16string text;
@@ -45,5 +42,16 @@ bool SaveTextLines(const std::u16string& path, const std::vector<std::u16string>
     text += line;
     text += u"\r\n";
   }
-  return platform::WriteFileAtomically(path, EncodeWithByteOrderMark(text, encoding));
+  return EncodeWithByteOrderMark(text, encoding);
+}
+
+std::optional<TextLines> LoadTextLines(const std::u16string& path) {
+  const std::optional<std::string> bytes = platform::ReadAllBytes(path);
+  if (!bytes) return std::nullopt;
+  return DecodeTextLines(*bytes);
+}
+
+bool SaveTextLines(const std::u16string& path, const std::vector<std::u16string>& lines,
+                   TextEncoding encoding) {
+  return platform::WriteFileAtomically(path, EncodeTextLines(lines, encoding));
 }

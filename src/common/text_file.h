@@ -21,6 +21,12 @@ struct TextLines {
 void ForEachLine(std::u16string_view text,
                  const std::function<void(std::u16string_view line)>& visit);
 
+// The loader's and the saver's conversions without the file: bytes to lines, and
+// lines to bytes with CR LF after each, in UTF-8 with byte-order mark or in the ANSI
+// code page.
+TextLines DecodeTextLines(std::string_view bytes);
+std::string EncodeTextLines(const std::vector<std::u16string>& lines, TextEncoding encoding);
+
 std::optional<TextLines> LoadTextLines(const std::u16string& path);
 
 // Writes the lines with CR LF after each, in UTF-8 with byte-order mark or in the

@@ -29,11 +29,18 @@ void RestoreHostTextStyle(const HostTextStyle& host, DimCommands& out) {
   out.push_back(TextStyleCommand{host.number, free.W, free.H, free.D, free.Col});
 }
 
-DimensionPlan Build(const DimensionInput& input, const DimOptions& dialog_options) {
+// A layer group number outside 0..15 has no scale to look up.
+std::optional<double> ScaleOfGroup(const DimensionInput& input, int32_t group) {
+  if (group < 0 || group >= kLayerGroups) return std::nullopt;
+  return input.group_scales[static_cast<size_t>(group)];
+}
+
+DimensionPlan Build(const DimensionInput& input, double current_scale, double line_scale,
+                    const DimOptions& dialog_options) {
   DimensionPlan plan;
-  const double S = StoreDouble(input.current_scale);
+  const double S = StoreDouble(current_scale);
   const DimOptions options = PrepareOptions(dialog_options, S);
-  const MeasurementFrame frame = BuildMeasurementFrame(S, input.line_scale, *input.line, input.I2);
+  const MeasurementFrame frame = BuildMeasurementFrame(S, line_scale, *input.line, input.I2);
   if (std::fabs(static_cast<long double>(frame.L)) < kGeometryTolerance) return plan;
 
   AddHostAttributes(input.attributes, plan.commands);
@@ -54,11 +61,16 @@ DimensionPlan Build(const DimensionInput& input, const DimOptions& dialog_option
 }  // namespace
 
 DimensionPlan PlanDimension(const DimensionInput& input, const DimOptions& dialog_options) {
-  if (!input.line) return {};
+  const DimensionPlan unbuildable{DimensionOutcome::Unbuildable, {}};
+  const std::optional<double> current_scale = ScaleOfGroup(input, input.attributes.LGrp);
+  if (!current_scale) return unbuildable;
+  if (!input.line) return {DimensionOutcome::NoLine, {}};
+  const std::optional<double> line_scale = ScaleOfGroup(input, input.line->group);
+  if (!line_scale) return unbuildable;
   try {
-    return Build(input, dialog_options);
+    return Build(input, *current_scale, *line_scale, dialog_options);
   } catch (const FloatError&) {
-    return {DimensionOutcome::Unbuildable, {}};
+    return unbuildable;
   }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// What the builder takes from the exchange object: scales, the picked line, the
-// indicated points, the host's current attributes and its text styles.
-
-#include <optional>
+// What the builder and the dialog take from the exchange object: scales, the picked
+// line, the indicated points, the axis angle, the host's current attributes and its
+// text styles.
 
 #include "dimension/dimension_plan.h"
 
@@ -12,8 +11,8 @@ namespace dimension {
 
 // The first line entity is the line to measure; further ones are ignored, and
 // none leaves the input without a line. Indicated points 2 and 3 are taken as they
-// stand, set or not. Empty when a layer group number lies outside 0..15, so that
-// no scale can be looked up for it.
-std::optional<DimensionInput> ReadDimensionInput(const TJGdata& jg);
+// stand, set or not. Layer group numbers are taken as they stand; the plan refuses
+// one that has no scale.
+DimensionInput ReadDimensionInput(const TJGdata& jg);
 
 }  // namespace dimension

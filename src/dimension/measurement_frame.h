@@ -3,6 +3,8 @@
 // P1 so that the line runs along +x. Frame coordinates keep P1's absolute position,
 // so a frame point (x, y) lies x - P1.x along the line and y - P1.y across it.
 
+#include <cstdint>
+
 namespace dimension {
 
 struct PlanePoint {
@@ -11,12 +13,13 @@ struct PlanePoint {
   bool operator==(const PlanePoint&) const = default;
 };
 
-// The picked line as the host gave it, in its own layer group's scale.
+// The picked line as the host gave it, in the scale of its own layer group.
 struct MeasuredLine {
   double x1 = 0;
   double y1 = 0;
   double x2 = 0;
   double y2 = 0;
+  int32_t group = 0;  // its layer group
 };
 
 struct MeasurementFrame {

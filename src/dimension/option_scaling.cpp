@@ -2,14 +2,11 @@
 
 #include "common/float_error.h"
 #include "common/text_helpers.h"
+#include "exchange/command_text.h"
 
 namespace dimension {
 
 namespace {
-
-std::u16string DropIfBlank(const std::u16string& text) {
-  return StripSpaces(text).empty() ? std::u16string() : text;
-}
 
 double ToDrawingUnits(double paper_mm, double S) {
   return StoreDouble(static_cast<long double>(paper_mm) * S);
@@ -17,10 +14,16 @@ double ToDrawingUnits(double paper_mm, double S) {
 
 }  // namespace
 
+std::u16string AffixAsWritten(std::u16string_view typed) {
+  std::u16string text = WithoutControlCharacters(typed);
+  if (StripSpaces(text).empty()) text.clear();
+  return text;
+}
+
 DimOptions PrepareOptions(const DimOptions& dialog, double S) {
   DimOptions options = dialog;
-  options.Prefix = DropIfBlank(dialog.Prefix);
-  options.Suffix = DropIfBlank(dialog.Suffix);
+  options.Prefix = AffixAsWritten(dialog.Prefix);
+  options.Suffix = AffixAsWritten(dialog.Suffix);
   options.TextGap = ToDrawingUnits(dialog.TextGap, S);
   options.PointGap = ToDrawingUnits(dialog.PointGap, S);
   options.Overshoot = ToDrawingUnits(dialog.Overshoot, S);

@@ -12,8 +12,8 @@ namespace dimension {
 // precision and mode, formatted with or without thousands separators, stripped of
 // trailing fraction zeros unless they are to be shown, and turned into full-width
 // characters if asked; the prefix, the unit ("mm" or the full-width "ｍ") and the
-// suffix are put around it unchanged. Expects the prefix and suffix already
-// cleared when blank (PrepareOptions). Raises FloatError on overflow.
+// suffix are put around it unchanged. Expects the prefix and suffix
+// as PrepareOptions makes them. Raises FloatError on overflow.
 std::u16string BuildValueText(double length, const DimOptions& options);
 
 }  // namespace dimension

@@ -12,9 +12,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
+#include "app/option_table.h"
+#include "app/option_values.h"
 #include "common/text_codec.h"
 #include "ui/headless/headless_backend.h"
 
@@ -107,6 +111,23 @@ struct Dialog {
   std::unique_ptr<TForm1> form;
   ui::headless::HeadlessForm* window = nullptr;
 };
+
+// The value of the option that the control of this name shows.
+inline OptionValue& ValueOf(OptionValues& values, std::u16string_view widget) {
+  const auto options = AllOptions();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (options[i].widget == widget) return values[i];
+  }
+  std::abort();  // a test names a control the table does not have
+}
+
+// The options with some of them changed: (control name, value) pairs.
+inline OptionValues OptionsWith(
+    const std::vector<std::pair<std::u16string, OptionValue>>& changes) {
+  OptionValues values;
+  for (const auto& [widget, value] : changes) ValueOf(values, widget) = value;
+  return values;
+}
 
 // The lines of a file as text, split at CR LF, after the UTF-8 byte-order mark.
 inline std::vector<std::string> Utf8Lines(const std::string& bytes) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/option_table.h"
 #include "app_test_support.h"
 
 namespace {
@@ -28,6 +29,24 @@ TEST(DialogLayout, TabVisitsTheOptionsInTheirOrderThenTheButtons) {
       u"ComboBox5", u"RadioGroup1", u"RadioGroup2", u"CheckBox3", u"CheckBox4", u"Edit5",
       u"Edit6",     u"Edit9",       u"Button1",     u"Button2",   u"ComboBox1"};
   EXPECT_EQ(visited, expected);
+}
+
+TEST(DialogLayout, EveryOptionStandsOnTheOptionsPanel) {
+  TempFolder folder;
+  Dialog d(folder.Folder());
+  const ui::Rect panel = d.window->Get<ui::headless::HeadlessPanel>(u"Panel1").Bounds();
+  for (const OptionSpec& option : AllOptions()) {
+    const auto& control = d.window->Get<ui::headless::HeadlessControl>(option.widget);
+    const ui::Rect r = control.Bounds();
+    SCOPED_TRACE(Utf16ToUtf8(option.widget));
+    EXPECT_EQ(control.Parent(), static_cast<ui::Panel*>(d.form->Panel1));
+    EXPECT_GT(r.width, 0);
+    EXPECT_GT(r.height, 0);
+    EXPECT_GE(r.left, 0);
+    EXPECT_GE(r.top, 0);
+    EXPECT_LE(r.left + r.width, panel.width);
+    EXPECT_LE(r.top + r.height, panel.height);
+  }
 }
 
 TEST(DialogLayout, HelpTextKeepsItsIdeographicSpaces) {

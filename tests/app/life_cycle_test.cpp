@@ -5,11 +5,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
 #include "app_test_support.h"
 #include "common/number_format.h"
+#include "dimension/dimension_commands.h"
+#include "exchange/jg_data.h"
 
 #ifndef _WIN32
 #include <signal.h>
@@ -34,6 +37,18 @@ class NumberFormatScope {
   ~NumberFormatScope() { SetNumberFormat(NumberFormat{}); }
 };
 
+// The dialog shown over a folder that holds this host file and the previous settings.
+struct ShownDialog {
+  explicit ShownDialog(std::string host_file = app_test::HostFile()) : host(std::move(host_file)) {
+    folder.Write(app_test::kExchange, host);
+    folder.Write(app_test::kSettings, kPreviousSettings);
+    d.Show();
+  }
+  TempFolder folder;
+  std::string host;
+  Dialog d{folder.Folder()};
+};
+
 struct CloseCase {
   const char* what;
   std::function<void(ui::headless::HeadlessForm&)> close;
@@ -42,12 +57,8 @@ struct CloseCase {
 class ClosingWithoutOk : public testing::TestWithParam<CloseCase> {};
 
 TEST_P(ClosingWithoutOk, LeavesBothFilesAsTheyWere) {
-  TempFolder folder;
-  const std::string host = app_test::HostFile();
-  folder.Write(app_test::kExchange, host);
-  folder.Write(app_test::kSettings, kPreviousSettings);
-  Dialog d(folder.Folder());
-  d.Show();
+  ShownDialog shown;
+  auto& [folder, host, d] = shown;
   d.window->Type(u"Edit1", u"5");  // changed options are not saved
   d.window->SetPosition(400, 300);
 
@@ -85,16 +96,17 @@ TEST_P(TextStyleList, ListsTheHostStylesWithoutSelection) {
   if (c.host) folder.Write(app_test::kExchange, *c.host);
   Dialog d(folder.Folder());
   d.Show();
-  const std::vector<std::u16string> items = d.form->ComboBox3->Items();
+  const auto& list = d.window->Get<ui::headless::HeadlessComboBox>(u"ComboBox3");
+  const std::vector<std::u16string> items = list.Items();
   ASSERT_EQ(items.size(), 11u);
   EXPECT_EQ(std::vector(items.begin(), items.begin() + 3), c.first_items);
   EXPECT_EQ(items[10].substr(0, 5), u"No10:");
-  EXPECT_EQ(d.form->ComboBox3->ItemIndex(), -1);
+  EXPECT_EQ(list.ItemIndex(), -1);
   EXPECT_EQ(d.form->LabelM->Caption(), u"");
 }
 
-std::string WithFreeStyle(std::string host) {
-  host.replace(host.find("cn5\r\n"), 5, "cn0 4 4 0 1\r\n");
+std::string WithCurrentStyle(std::string host, const std::string& style_line) {
+  host.replace(host.find("cn5\r\n"), 5, style_line + "\r\n");
   return host;
 }
 
@@ -106,30 +118,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   {u"現在の文字種(No5)", u"No1: W2.5 H2.5 D0", u"No2: W3 H3 D0.5"}},
                     StyleListCase{
                         "FreeStyleAndCommaSeparator",
-                        WithFreeStyle(app_test::HostFile()),
+                        WithCurrentStyle(app_test::HostFile(), "cn0 4 4 0 1"),
                         u',',
                         {u"現在の文字種(Free)", u"No1: W2,5 H2,5 D0", u"No2: W3 H3 D0,5"}},
+                    // The dimension is written in style 1 then, and the list says so.
+                    StyleListCase{"HostStyleBeyondTenStandsForStyle1",
+                                  WithCurrentStyle(app_test::HostFile(), "cn12"),
+                                  u'.',
+                                  {u"現在の文字種(No1)", u"No1: W2.5 H2.5 D0", u"No2: W3 H3 D0.5"}},
                     StyleListCase{"NoExchangeFile",
                                   std::nullopt,
                                   u'.',
                                   {u"現在の文字種(No1)", u"No1: W3 H3 D0", u"No2: W3 H3 D0"}}),
     [](const testing::TestParamInfo<StyleListCase>& param_info) { return param_info.param.what; });
 
-// Shows the dialog over the folder with the previous settings and presses OK.
-void ShowAndPressOk(Dialog& d) {
-  d.Show();
+// Presses OK, which closes the window with every option valid.
+void PressOk(Dialog& d) {
   d.window->PressEnter();
   ASSERT_TRUE(d.window->Closed());
   ASSERT_TRUE(d.form->OKflag);
 }
 
 TEST(Run, WritesTheDimensionAndRepaintsTheStatusAtEachStep) {
-  TempFolder folder;
-  const std::string host = app_test::HostFile();
-  folder.Write(app_test::kExchange, host);
-  folder.Write(app_test::kSettings, kPreviousSettings);
-  Dialog d(folder.Folder());
-  ShowAndPressOk(d);
+  ShownDialog shown;
+  auto& [folder, host, d] = shown;
+  PressOk(d);
 
   EXPECT_TRUE(d.backend.Messages().empty());
   const auto& status = d.window->Get<ui::headless::HeadlessLabel>(u"LabelM");
@@ -158,11 +171,9 @@ class RefusedRun : public testing::TestWithParam<RefusedCase> {};
 // saved all the same.
 TEST_P(RefusedRun, ShowsItsMessageWritesNothingAndStillSavesTheSettings) {
   const RefusedCase& c = GetParam();
-  TempFolder folder;
-  folder.Write(app_test::kExchange, c.host);
-  folder.Write(app_test::kSettings, kPreviousSettings);
-  Dialog d(folder.Folder());
-  ShowAndPressOk(d);
+  ShownDialog shown(c.host);
+  auto& [folder, host, d] = shown;
+  PressOk(d);
 
   EXPECT_EQ(d.backend.Messages(),
             (std::vector{ui::headless::RecordedMessage{c.kind, c.title, c.text}}));
@@ -184,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 app_test::HostFile("ci 0 0 10"),
                                 ui::MessageKind::Confirmation,
                                 u"確認",
-                                u"寸法が「0」になりますので作図出来ません",
+                                u"線分が選択されていませんので作図出来ません",
                                 {"0", "100", "0", "0", "0", "0"}},
                     RefusedCase{"ScaleZero",
                                 app_test::HostFile("0 0 1000 0", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"),
@@ -195,16 +206,37 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"0", "0", "0", "0", "1000", "0"}}),
     [](const testing::TestParamInfo<RefusedCase>& param_info) { return param_info.param.what; });
 
+// The dimension of the options as they stand, planned while the window is open,
+// is the dimension OK then writes; planning writes nothing.
+TEST(Preview, PlansWhatOkWritesWithoutWritingAnything) {
+  ShownDialog shown;
+  auto& [folder, host, d] = shown;
+  d.window->Type(u"Edit2", u"L=");
+  d.window->Select(u"ComboBox1", 3);
+
+  const dimension::DimensionPlan plan = d.form->PlanFromCurrentOptions();
+  ASSERT_EQ(plan.outcome, dimension::DimensionOutcome::Written);
+  EXPECT_EQ(folder.Read(app_test::kExchange), host);
+  EXPECT_EQ(folder.Read(app_test::kSettings), kPreviousSettings);
+
+  TJGdata planned;
+  planned.OpenTempFile(folder.Folder() + u"JWC_TEMP.TXT");
+  planned.S_Init();
+  dimension::SendCommands(plan.commands, planned);
+  ASSERT_TRUE(planned.SaveTempFile(folder.Folder() + u"planned.txt"));
+  d.window->PressEnter();
+  ASSERT_TRUE(d.window->Closed());
+  EXPECT_EQ(folder.Read(app_test::kExchange), folder.Read("planned.txt"));
+}
+
 TEST(SettingsFile, NumbersOfTheRunAreWrittenWithAPointWhateverTheRegionalSeparator) {
   NumberFormatScope format(NumberFormat{u',', u"."});
-  TempFolder folder;
   std::string host = app_test::HostFile("0.25 0 1000.75 0");
   host.replace(host.find("hk 0"), 4, "hk 1.5");
   host.replace(host.find("hp2 0 -500"), 10, "hp2 -12.5 -500");
-  folder.Write(app_test::kExchange, host);
-  folder.Write(app_test::kSettings, kPreviousSettings);
-  Dialog d(folder.Folder());
-  ShowAndPressOk(d);
+  ShownDialog shown(host);
+  auto& [folder, host_file, d] = shown;
+  PressOk(d);
 
   const std::vector<std::string> lines = app_test::Utf8Lines(*folder.Read(app_test::kSettings));
   ASSERT_EQ(lines.size(), 28u);
@@ -234,11 +266,8 @@ class FileSizeLimit {
 };
 
 TEST(SettingsFile, AFailedSaveKeepsThePreviousSettingsAndSaysNothing) {
-  TempFolder folder;
-  folder.Write(app_test::kExchange, app_test::HostFile());
-  folder.Write(app_test::kSettings, kPreviousSettings);
-  Dialog d(folder.Folder());
-  d.Show();
+  ShownDialog shown;
+  auto& [folder, host, d] = shown;
   d.window->Type(u"Edit1", u"9");
   {
     FileSizeLimit no_room(16);

@@ -1,12 +1,13 @@
-// The settings file r417.dat: how each line reaches its control when the dialog is
-// shown, and what OK writes back.
+// The settings file r417.dat: what each line gives when read, the bytes written, and
+// the dialog that shows what the file holds and saves what OK accepted.
+#include "app/settings_file.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cctype>
 #include <optional>
-#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
@@ -17,54 +18,12 @@
 namespace {
 
 using app_test::Dialog;
+using app_test::OptionsWith;
 using app_test::TempFolder;
 
-// Everything the settings file restores, as the dialog shows it.
-struct DialogState {
-  int32_t left = 50;
-  int32_t top = 50;
-  std::array<int32_t, 5> lists{0, 0, -1, 3, 2};  // ComboBox1..5
-  std::array<std::u16string, 9> edits{u"1", u"", u"", u"0.5", u"2", u"2", u"3", u"15", u"2"};
-  std::array<int32_t, 2> radios{0, 0};
-  std::array<bool, 4> checks{false, false, false, false};
-  friend bool operator==(const DialogState&, const DialogState&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const DialogState& s) {
-  out << "pos " << s.left << "," << s.top << " lists";
-  for (int32_t i : s.lists) out << ' ' << i;
-  out << " edits";
-  for (const auto& e : s.edits) out << " [" << Utf16ToUtf8(e) << ']';
-  out << " radios " << s.radios[0] << ' ' << s.radios[1] << " checks";
-  for (bool b : s.checks) out << ' ' << b;
-  return out;
-}
-
-DialogState StateOf(const TForm1& f) {
-  DialogState s;
-  s.left = f.Fmx;
-  s.top = f.Fmy;
-  s.lists = {f.ComboBox1->ItemIndex(), f.ComboBox2->ItemIndex(), f.ComboBox3->ItemIndex(),
-             f.ComboBox4->ItemIndex(), f.ComboBox5->ItemIndex()};
-  s.edits = {f.Edit1->Text(), f.Edit2->Text(), f.Edit3->Text(), f.Edit4->Text(), f.Edit5->Text(),
-             f.Edit6->Text(), f.Edit7->Text(), f.Edit8->Text(), f.Edit9->Text()};
-  s.radios = {f.RadioGroup1->ItemIndex(), f.RadioGroup2->ItemIndex()};
-  s.checks = {f.CheckBox1->Checked(), f.CheckBox2->Checked(), f.CheckBox3->Checked(),
-              f.CheckBox4->Checked()};
-  return s;
-}
-
-// Shows the dialog over a folder holding the given settings bytes (none: no file).
-DialogState ShownState(const std::optional<std::string>& settings) {
-  TempFolder folder;
-  folder.Write(app_test::kExchange, app_test::HostFile());
-  if (settings) folder.Write(app_test::kSettings, *settings);
-  Dialog d(folder.Folder());
-  d.Show();
-  const DialogState state = StateOf(*d.form);
-  EXPECT_EQ(d.window->Left(), state.left);
-  EXPECT_EQ(d.window->Top(), state.top);
-  return state;
+DialogSettings Settings(int32_t left, int32_t top,
+                        const std::vector<std::pair<std::u16string, OptionValue>>& changes) {
+  return {left, top, OptionsWith(changes)};
 }
 
 std::string JoinLines(const std::vector<std::string>& lines, const std::string& eol) {
@@ -78,87 +37,84 @@ const std::vector<std::string> kFullLines = {
     "120", "80",  "5", "11", "7", "0", "1", "2.5", "寸法 ", "（参考）", "-1", "3",    "4",  "5",
     "30",  "1.5", "1", "1",  "1", "0", "1", "1",   "0",     "100",      "0",  "12.5", "33", "-4"};
 
-DialogState FullState() {
-  DialogState s;
-  s.left = 120;
-  s.top = 80;
-  s.lists = {5, 11, 7, 0, 1};
-  s.edits = {u"2.5", u"寸法 ", u"（参考）", u"-1", u"3", u"4", u"5", u"30", u"1.5"};
-  s.radios = {1, 1};
-  s.checks = {true, false, true, true};
-  return s;
+DialogSettings FullSettings() {
+  return Settings(
+      120, 80,
+      {{u"ComboBox1", 5},    {u"ComboBox2", 11},    {u"ComboBox3", 7},    {u"ComboBox4", 0},
+       {u"ComboBox5", 1},    {u"Edit1", u"2.5"},    {u"Edit2", u"寸法 "}, {u"Edit3", u"（参考）"},
+       {u"Edit4", u"-1"},    {u"Edit5", u"3"},      {u"Edit6", u"4"},     {u"Edit7", u"5"},
+       {u"Edit8", u"30"},    {u"Edit9", u"1.5"},    {u"RadioGroup1", 1},  {u"RadioGroup2", 1},
+       {u"CheckBox1", true}, {u"CheckBox2", false}, {u"CheckBox3", true}, {u"CheckBox4", true}});
 }
 
 struct ReadCase {
   const char* what;
-  std::optional<std::string> file;
-  DialogState expected;
+  std::string bytes;
+  DialogSettings expected;
 };
 
 std::vector<ReadCase> ReadCases() {
-  const DialogState defaults;
   std::vector<ReadCase> cases;
-  cases.push_back({"no file", std::nullopt, defaults});
-  cases.push_back({"empty file", "", defaults});
-  {
-    DialogState s;
-    s.left = 100;
-    s.top = 200;
-    cases.push_back({"only the window position", "100\r\n200\r\n", s});
-  }
-  {
-    DialogState s;
-    s.left = 0;  // invalid text reads as 0
-    s.top = -30;
-    s.lists = {0, -1, -1, 0, 2};  // -3: item 0; 99: no selection
-    s.edits[0] = u"abc";          // taken unchecked
-    cases.push_back({"short file with odd values, up to Edit1",
-                     "x\r\n-30\r\n0\r\n99\r\n12\r\n-3\r\n2\r\nabc\r\n", s});
-  }
-  {
-    DialogState s;
-    s.lists[2] = 10;
-    s.edits[1] = u"  a text longer than the thirty-two characters typed  ";
-    s.radios = {1, 0};                      // 5: the last button; -2: the first
-    s.checks = {true, false, false, true};  // 7 checks, abc and 0 uncheck, -1 checks
-    cases.push_back(
-        {"clamps, flags and texts as they stand",
-         JoinLines({"50", "50",  "0",
-                    "0",  "10",  "3",
-                    "2",  "1",   "  a text longer than the thirty-two characters typed  ",
-                    "",   "0.5", "2",
-                    "2",  "3",   "15",
-                    "2",  "5",   "-2",
-                    "7",  "abc", "0",
-                    "-1"},
-                   "\r\n"),
-         s});
-  }
-  cases.push_back(
-      {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" + JoinLines(kFullLines, "\r\n"), FullState()});
+  cases.push_back({"empty file", "", DialogSettings{}});
+  cases.push_back({"only the window position", "100\r\n200\r\n", Settings(100, 200, {})});
+  cases.push_back({"short file with odd values, up to Edit1",
+                   "x\r\n-30\r\n0\r\n99\r\n12\r\n-3\r\n2\r\nabc\r\n",
+                   // invalid text reads as 0; 99 and 12 lie beyond their lists; -3 is item 0
+                   Settings(0, -30,
+                            {{u"ComboBox1", 0},
+                             {u"ComboBox2", -1},
+                             {u"ComboBox3", -1},
+                             {u"ComboBox4", 0},
+                             {u"ComboBox5", 2},
+                             {u"Edit1", u"abc"}})});
+  cases.push_back({"clamps, flags and texts as they stand",
+                   JoinLines({"50", "50",  "0",
+                              "0",  "10",  "3",
+                              "2",  "1",   "  a text longer than the thirty-two characters typed  ",
+                              "",   "0.5", "2",
+                              "2",  "3",   "15",
+                              "2",  "5",   "-2",
+                              "7",  "abc", "0",
+                              "-1"},
+                             "\r\n"),
+                   // 5: the last radio button; -2: the first; 7 and -1 check, abc and 0 uncheck
+                   Settings(50, 50,
+                            {{u"ComboBox3", 10},
+                             {u"Edit2", u"  a text longer than the thirty-two characters typed  "},
+                             {u"RadioGroup1", 1},
+                             {u"RadioGroup2", 0},
+                             {u"CheckBox1", true},
+                             {u"CheckBox2", false},
+                             {u"CheckBox3", false},
+                             {u"CheckBox4", true}})});
+  cases.push_back({"UTF-8 with byte-order mark", "\xEF\xBB\xBF" + JoinLines(kFullLines, "\r\n"),
+                   FullSettings()});
   cases.push_back({"ANSI code page with LF",
-                   platform::Utf16ToAnsi(Utf8ToUtf16(JoinLines(kFullLines, "\n"))), FullState()});
+                   platform::Utf16ToAnsi(Utf8ToUtf16(JoinLines(kFullLines, "\n"))),
+                   FullSettings()});
   cases.push_back(
       {"UTF-16 with CR",
        EncodeWithByteOrderMark(Utf8ToUtf16(JoinLines(kFullLines, "\r")), TextEncoding::Utf16LE),
-       FullState()});
+       FullSettings()});
   {
     std::vector<std::string> lines(kFullLines.begin(), kFullLines.begin() + 22);
     for (const char* extra : {"0", "0", "abc", "9", "", "1", "1", "1", "1", "1", "1", "1"})
       lines.push_back(extra);
     cases.push_back({"lines after the options change nothing",
-                     "\xEF\xBB\xBF" + JoinLines(lines, "\r\n"), FullState()});
+                     "\xEF\xBB\xBF" + JoinLines(lines, "\r\n"), FullSettings()});
   }
+  cases.push_back(
+      {"a NUL ends the text", std::string("100\r\n200\0\r\n5\r\n", 14), Settings(100, 200, {})});
   return cases;
 }
 
 class SettingsRead : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(SettingsRead, RestoresWhatTheFileHolds) {
-  EXPECT_EQ(ShownState(GetParam().file), GetParam().expected);
+TEST_P(SettingsRead, GivesWhatTheFileHolds) {
+  EXPECT_EQ(ParseSettings(GetParam().bytes), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialog, SettingsRead, testing::ValuesIn(ReadCases()),
+INSTANTIATE_TEST_SUITE_P(File, SettingsRead, testing::ValuesIn(ReadCases()),
                          [](const testing::TestParamInfo<ReadCase>& param_info) {
                            std::string name;
                            for (const char* p = param_info.param.what; *p; ++p)
@@ -166,10 +122,78 @@ INSTANTIATE_TEST_SUITE_P(Dialog, SettingsRead, testing::ValuesIn(ReadCases()),
                            return name;
                          });
 
-TEST(SettingsWrite, OkSavesEveryOptionAndTheWindowPositionForTheNextRun) {
+const dimension::RunReport kRun{
+    dimension::DimensionOutcome::Written, 3, 100, 1.5, 0.25, 1000.75, -12.5};
+
+TEST(SettingsWrite, WritesEveryValueOnItsLineAndTheRunAfterThem) {
+  const DialogSettings settings = Settings(321, 123,
+                                           {{u"ComboBox1", 3},
+                                            {u"ComboBox2", 10},
+                                            {u"ComboBox3", -1},
+                                            {u"ComboBox4", 8},
+                                            {u"ComboBox5", 0},
+                                            {u"Edit1", u"0.5"},
+                                            {u"Edit2", u"約"},
+                                            {u"Edit3", u" mm"},
+                                            {u"Edit4", u"-2"},
+                                            {u"Edit5", u"0"},
+                                            {u"Edit6", u"1.25"},
+                                            {u"Edit7", u"7"},
+                                            {u"Edit8", u"45"},
+                                            {u"Edit9", u"3"},
+                                            {u"RadioGroup1", 1},
+                                            {u"RadioGroup2", -1},
+                                            {u"CheckBox2", true},
+                                            {u"CheckBox4", true}});
+  EXPECT_EQ(FormatSettings(settings, kRun),
+            "\xEF\xBB\xBF"
+            "321\r\n123\r\n3\r\n10\r\n-1\r\n8\r\n0\r\n0.5\r\n約\r\n mm\r\n-2\r\n0\r\n1.25\r\n"
+            "7\r\n45\r\n3\r\n1\r\n-1\r\n0\r\n1\r\n0\r\n1\r\n"
+            "3\r\n100\r\n1.5\r\n0.25\r\n1000.75\r\n-12.5\r\n");
+}
+
+TEST(SettingsWrite, ATextKeepsToItsLineAndEverythingComesBack) {
+  DialogSettings settings = FullSettings();
+  app_test::ValueOf(settings.options, u"Edit2") = std::u16string(u"a\r\nb\0c\rd\ne", 10);
+  const std::string bytes = FormatSettings(settings, kRun);
+  app_test::ValueOf(settings.options, u"Edit2") = u"abcde";
+  EXPECT_EQ(ParseSettings(bytes), settings);
+}
+
+// Shows the dialog over a folder holding the given settings bytes (none: no file).
+struct Shown {
+  DialogSettings settings;
+  int32_t window_left = 0;
+  int32_t window_top = 0;
+};
+
+Shown ShowOver(const std::optional<std::string>& settings) {
   TempFolder folder;
   folder.Write(app_test::kExchange, app_test::HostFile());
-  DialogState chosen;
+  if (settings) folder.Write(app_test::kSettings, *settings);
+  Dialog d(folder.Folder());
+  d.Show();
+  return {{d.form->Fmx, d.form->Fmy, d.form->CurrentOptions()}, d.window->Left(), d.window->Top()};
+}
+
+TEST(SettingsInTheDialog, ShowsWhatTheFileHoldsAndStandsWhereItSays) {
+  const Shown shown = ShowOver("\xEF\xBB\xBF" + JoinLines(kFullLines, "\r\n"));
+  EXPECT_EQ(shown.settings, FullSettings());
+  EXPECT_EQ(shown.window_left, 120);
+  EXPECT_EQ(shown.window_top, 80);
+}
+
+TEST(SettingsInTheDialog, WithoutAFileEverythingKeepsItsDefault) {
+  const Shown shown = ShowOver(std::nullopt);
+  EXPECT_EQ(shown.settings, DialogSettings{});
+  EXPECT_EQ(shown.window_left, 50);
+  EXPECT_EQ(shown.window_top, 50);
+}
+
+TEST(SettingsInTheDialog, OkSavesEveryOptionAndTheWindowPositionForTheNextRun) {
+  TempFolder folder;
+  folder.Write(app_test::kExchange, app_test::HostFile());
+  DialogSettings chosen;
   {
     Dialog d(folder.Folder());
     d.Show();
@@ -186,26 +210,20 @@ TEST(SettingsWrite, OkSavesEveryOptionAndTheWindowPositionForTheNextRun) {
     w.Check(u"CheckBox2", true);
     w.Check(u"CheckBox4", true);
     w.SetPosition(321, 123);  // the user moved the window
-    chosen = StateOf(*d.form);
-    chosen.left = 321;
-    chosen.top = 123;
+    chosen = {321, 123, d.form->CurrentOptions()};
     w.Click(u"Button1");
     ASSERT_TRUE(d.backend.Messages().empty());
   }
   const std::optional<std::string> saved = folder.Read(app_test::kSettings);
   ASSERT_TRUE(saved);
-  EXPECT_TRUE(saved->starts_with("\xEF\xBB\xBF"));
-  EXPECT_TRUE(saved->ends_with("\r\n"));
+  EXPECT_EQ(ParseSettings(*saved), chosen);
   const std::vector<std::string> lines = app_test::Utf8Lines(*saved);
   ASSERT_EQ(lines.size(), 28u);
-  EXPECT_EQ(std::vector(lines.begin(), lines.begin() + 2),
-            (std::vector<std::string>{"321", "123"}));
   // The values of the run: layer group, its scale, axis angle, the line's x1 and x2,
   // indicated point 2's x.
   EXPECT_EQ(std::vector(lines.begin() + 22, lines.end()),
             (std::vector<std::string>{"0", "100", "0", "0", "1000", "0"}));
-
-  EXPECT_EQ(ShownState(saved), chosen);
+  EXPECT_EQ(ShowOver(saved).settings, chosen);
 }
 
 }  // namespace

@@ -303,20 +303,41 @@ TEST(RoundToPrecision, RoundsTheMagnitudeInExtendedPrecision) {
   }
 }
 
+// The fraction starts at the number format's decimal separator; with a comma as
+// decimal separator, a point groups thousands.
 TEST(TrimFractionZeros, DropsTrailingZerosOfTheFraction) {
   struct Case {
+    char16_t decimal_separator;
     std::u16string_view text;
     std::u16string_view expected;
   };
   const Case cases[] = {
-      {u"1.500", u"1.5"},  {u"1.000", u"1"},           {u"1.", u"1"},
-      {u"100", u"100"},    {u"1,234.500", u"1,234.5"}, {u"1.50E-5", u"1.5E-5"},
-      {u"1.00E5", u"1E5"}, {u"100E5", u"100E5"},       {u"", u""},
-      {u"0.0", u"0"},      {u"1,500", u"1,500"},       {u"-2.50", u"-2.5"},
+      {u'.', u"1.500", u"1.5"},
+      {u'.', u"1.000", u"1"},
+      {u'.', u"1.", u"1"},
+      {u'.', u"100", u"100"},
+      {u'.', u"1,234.500", u"1,234.5"},
+      {u'.', u"1.50E-5", u"1.5E-5"},
+      {u'.', u"1.00E5", u"1E5"},
+      {u'.', u"100E5", u"100E5"},
+      {u'.', u"", u""},
+      {u'.', u"0.0", u"0"},
+      {u'.', u"1,500", u"1,500"},
+      {u'.', u"-2.50", u"-2.5"},
+      {u',', u"1234,500", u"1234,5"},
+      {u',', u"1.234,000", u"1.234"},
+      {u',', u"1.000", u"1.000"},
+      {u',', u"1,50E-5", u"1,5E-5"},
+      {u',', u"0,0", u"0"},
+      {u',', u"1.234,050", u"1.234,05"},
   };
   for (const Case& c : cases) {
+    const ScopedNumberFormat format(
+        {c.decimal_separator, c.decimal_separator == u'.' ? u"," : u"."});
     EXPECT_EQ(TrimFractionZeros(c.text), c.expected) << Narrow(std::u16string(c.text));
   }
+  const ScopedNumberFormat comma({u',', u"."});
+  EXPECT_EQ(TrimFractionZeros(FormatGroupedDecimals(3, 1234567)), u"1.234.567");
 }
 
 }  // namespace

@@ -30,8 +30,7 @@ DimCommands Join(std::initializer_list<DimCommands> parts) {
 DimCommands EndsOf(double length, double level, double value_x, const DimOptions& dialog,
                    double scale = 1) {
   DimensionInput input;
-  input.current_scale = scale;
-  input.line_scale = scale;
+  input.group_scales = UniformScales(scale);
   input.line = MeasuredLine{0, 0, length, 0};
   input.I2 = {length / 2, level};
   input.I3 = {value_x, level - 10};

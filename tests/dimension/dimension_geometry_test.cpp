@@ -256,6 +256,27 @@ TEST(DimensionGeometryTest, AsOneDimensionEntityTheLineAndTextGoTogether) {
   EXPECT_TRUE(CommandsNear(plan.commands, expected));
 }
 
+// The text commands drop control characters, so the value is placed by the width of
+// the text without them: a tab in the prefix or suffix moves nothing.
+TEST(DimensionGeometryTest, ControlCharactersInPrefixAndSuffixTakeNoWidth) {
+  DimOptions typed;
+  typed.Prefix = u"L\t=";
+  typed.Suffix = u"\x01mm";
+  DimOptions written;
+  written.Prefix = u"L=";
+  written.Suffix = u"mm";
+  for (const PlanePoint I3 : {PlanePoint{50, 60}, PlanePoint{-10, 60}, PlanePoint{130, 60}}) {
+    DimensionInput input = WorkedExample();
+    input.I3 = I3;
+    const DimensionPlan plan = PlanDimension(input, typed);
+    ASSERT_EQ(plan.outcome, DimensionOutcome::Written);
+    EXPECT_TRUE(CommandsNear(plan.commands, PlanDimension(input, written).commands));
+    const auto texts = OfKind<TextCommand>(plan.commands);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, u"L=100mm");
+  }
+}
+
 TEST(DimensionGeometryTest, HostStyleTwelveMeansStyleOneForStyleAndWidth) {
   DimensionInput input = WorkedExample();
   input.text_style.number = 12;
@@ -284,9 +305,9 @@ TEST(DimensionGeometryTest, LengthIsMeasuredInTheCurrentLayerGroupsScale) {
   // The line lies in a group of scale 50, the host draws in a group of scale 100:
   // the line's coordinates double, and paper sizes grow a hundredfold.
   DimensionInput input;
-  input.current_scale = 100;
-  input.line_scale = 50;
-  input.line = MeasuredLine{0, 0, 10, 0};
+  input.group_scales[0] = 100;
+  input.group_scales[3] = 50;
+  input.line = MeasuredLine{0, 0, 10, 0, 3};
   input.I2 = {10, 1000};
   input.I3 = {10, 2000};
   const DimensionPlan plan = PlanDimension(input, DimOptions{});

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dimension/host_input.h"
 #include "exchange/jg_data.h"
 
 namespace {
@@ -51,15 +52,20 @@ std::string HostFile(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+using dimension::DimensionOutcome;
+
 struct RunResult {
   DimensionOutcome outcome;
   std::vector<std::u16string> statuses;
 };
 
+// A run on what the exchange object has read.
 RunResult RunOn(TJGdata& jg, const DimOptions& options, const fs::path& target) {
   RunResult run;
-  run.outcome = RunDimension(jg, options, target.u16string(),
-                             [&run](const std::u16string& s) { run.statuses.push_back(s); });
+  run.outcome =
+      dimension::RunDimension(jg, dimension::ReadDimensionInput(jg), options, target.u16string(),
+                              [&run](const std::u16string& s) { run.statuses.push_back(s); })
+          .outcome;
   return run;
 }
 
@@ -73,7 +79,6 @@ TEST(DimensionRunTest, WorkedExampleWritesTheExpectedFile) {
 
   TJGdata jg;
   jg.OpenTempFile(exchange.u16string());
-  jg.S_Init();
   DimOptions options;  // the dialog's defaults
   options.StyleIndex = 3;
   const RunResult run = RunOn(jg, options, exchange);
@@ -99,10 +104,11 @@ TEST(DimensionRunTest, NothingToMeasureEndsWithoutWriting) {
   const struct {
     const char* name;
     std::vector<std::string> lines;
+    DimensionOutcome outcome;
   } cases[] = {
-      {"zero length", WithLines(kHostHead, {"5 5 5 5"})},
-      {"no line at all", kHostHead},
-      {"only a circle", WithLines(kHostHead, {"ci 0 0 10"})},
+      {"zero length", WithLines(kHostHead, {"5 5 5 5"}), DimensionOutcome::ZeroLength},
+      {"no line at all", kHostHead, DimensionOutcome::NoLine},
+      {"only a circle", WithLines(kHostHead, {"ci 0 0 10"}), DimensionOutcome::NoLine},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,9 +118,8 @@ TEST(DimensionRunTest, NothingToMeasureEndsWithoutWriting) {
     WriteBytes(exchange, host);
     TJGdata jg;
     jg.OpenTempFile(exchange.u16string());
-    jg.S_Init();
     const RunResult run = RunOn(jg, DimOptions{}, exchange);
-    EXPECT_EQ(run.outcome, DimensionOutcome::ZeroLength);
+    EXPECT_EQ(run.outcome, c.outcome);
     EXPECT_TRUE(run.statuses.empty());
     EXPECT_EQ(jg.t_MemN, 0);
     EXPECT_EQ(ReadBytes(exchange), host);  // the host finds its own file
@@ -168,7 +173,6 @@ TEST(DimensionRunTest, AnUnbuildableDrawingLeavesBufferStateAndFileAlone) {
 
 TEST(DimensionRunTest, ALayerGroupWithoutAScaleIsNotLookedUp) {
   TJGdata jg;
-  jg.S_Init();
   jg.CurLGrp = 16;
   TempFolder folder;
   const fs::path exchange = folder.File("JWC_TEMP.TXT");
@@ -183,7 +187,6 @@ TEST(DimensionRunTest, AFileThatCannotBeWrittenIsReportedAfterBuffering) {
   WriteBytes(host_file, HostFile(WithLines(kHostHead, {"0 0 100 0"})));
   TJGdata jg;
   jg.OpenTempFile(host_file.u16string());
-  jg.S_Init();
   const RunResult run = RunOn(jg, DimOptions{}, folder.File("missing") / "JWC_TEMP.TXT");
   EXPECT_EQ(run.outcome, DimensionOutcome::WriteFailed);
   EXPECT_GT(jg.t_MemN, 0);

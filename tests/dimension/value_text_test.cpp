@@ -92,6 +92,12 @@ const ValueCase kValueCases[] = {
      [](DimOptions& o) { o.Suffix = u"\u3000\t\u3000"; }, u"100"},
     {"a prefix with a letter keeps its space", 100, [](DimOptions& o) { o.Prefix = u" L"; },
      u" L100"},
+    {"control characters are left out of prefix and suffix", 100,
+     [](DimOptions& o) {
+       o.Prefix = u"\tL ";
+       o.Suffix = u"\r\n寸";
+     },
+     u"L 100寸"},
     {"a suffix keeps its spaces as typed", 100, [](DimOptions& o) { o.Suffix = u" 寸 "; },
      u"100 寸 "},
 };

@@ -1,16 +1,16 @@
 // The host's exchange file as raw bytes: every encoding, the line splitter, the
 // tokeniser and the dispatch, then a dimension run on what was read and the written
-// file. Nothing may crash, leak or raise anything but FloatError (which the dialog
-// catches); what was read must be consistent, carry no control characters, and the
-// written file must hold exactly the buffered command lines.
+// file. Nothing may crash, leak or raise (the run turns every floating-point fault
+// into its Unbuildable outcome); what was read must be consistent, carry no control
+// characters, and the written file must hold exactly the buffered command lines.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/float_error.h"
 #include "dimension/dimension_run.h"
+#include "dimension/host_input.h"
 #include "exchange/jg_data.h"
 #include "fuzz_support.h"
 
@@ -106,18 +106,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!jg.OpenTempFile(folder.File("JWC_TEMP.TXT"))) fuzz::Fail("an existing file was not read");
   CheckRead(jg);
 
-  jg.S_Init();
   DimOptions options;
   options.AsDimension = size % 2 == 1;
   options.StartKind = static_cast<int32_t>(size % 12);
   options.EndKind = static_cast<int32_t>(size / 12 % 12);
   options.StyleIndex = static_cast<int32_t>(size % 11);
-  DimensionOutcome outcome = DimensionOutcome::Unbuildable;
-  try {
-    outcome = RunDimension(jg, options, folder.File("JWC_TEMP.TXT"), nullptr);
-  } catch (const FloatError&) {
-    outcome = DimensionOutcome::Unbuildable;
-  }
+  using dimension::DimensionOutcome;
+  const DimensionOutcome outcome =
+      dimension::RunDimension(jg, dimension::ReadDimensionInput(jg), options,
+                              folder.File("JWC_TEMP.TXT"), nullptr)
+          .outcome;
   const std::optional<std::string> written = fuzz::ReadBytes(folder.Path("JWC_TEMP.TXT"));
   switch (outcome) {
     case DimensionOutcome::Written:
@@ -126,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     case DimensionOutcome::WriteFailed:
       fuzz::Fail("the scratch folder is writable");
+    case DimensionOutcome::NoLine:
     case DimensionOutcome::ZeroLength:
     case DimensionOutcome::Unbuildable:
       // Nothing written: the host's file is as the host left it.

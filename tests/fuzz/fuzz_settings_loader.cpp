@@ -1,16 +1,18 @@
-// The settings file as raw bytes, loaded by the dialog on the headless backend with a
-// valid host file beside it; then OK. Nothing may crash; every list and radio group
-// keeps a valid selection; when OK goes through, the saved file has the fixed layout
-// and loads back into the same options and window position; when OK is refused,
-// Escape leaves both files exactly as they were.
+// The settings file as raw bytes. Read on its own, it must give valid selections and,
+// written back, read back as the same values; shown in the dialog on the headless
+// backend with a valid host file beside it, the dialog must show exactly those values
+// and stand where they say. Then OK: when it goes through, the saved file has the
+// fixed layout and reads back as the options and window position the dialog had;
+// when OK is refused, Escape leaves both files exactly as they were.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <variant>
 
 #include "app/form1.h"
+#include "app/settings_file.h"
 #include "fuzz_support.h"
 #include "ui/headless/headless_backend.h"
 
@@ -34,14 +36,8 @@ struct Dialog {
   ui::headless::HeadlessForm* window = nullptr;
 };
 
-// What the settings file restores, with lone surrogates as the UTF-8 saver writes
-// them (U+FFFD): they cannot be stored in a UTF-8 file.
-struct Options {
-  std::vector<int32_t> numbers;
-  std::vector<std::u16string> texts;
-  bool operator==(const Options&) const = default;
-};
-
+// A text as the UTF-8 file keeps it: a lone surrogate cannot be stored and becomes
+// U+FFFD.
 std::u16string AsSaved(const std::u16string& text) {
   std::u16string out = text;
   for (size_t i = 0; i < out.size(); ++i) {
@@ -57,28 +53,23 @@ std::u16string AsSaved(const std::u16string& text) {
   return out;
 }
 
-Options Snapshot(const TForm1& f) {
-  Options o;
-  o.numbers = {f.ComboBox1->ItemIndex(),   f.ComboBox2->ItemIndex(), f.ComboBox3->ItemIndex(),
-               f.ComboBox4->ItemIndex(),   f.ComboBox5->ItemIndex(), f.RadioGroup1->ItemIndex(),
-               f.RadioGroup2->ItemIndex(), f.CheckBox1->Checked(),   f.CheckBox2->Checked(),
-               f.CheckBox3->Checked(),     f.CheckBox4->Checked()};
-  for (const ui::Edit* edit :
-       {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9}) {
-    o.texts.push_back(AsSaved(edit->Text()));
+// The values as they come back from the file: texts as the UTF-8 file keeps them,
+// and no selection (written as -1, and a negative index reads as 0) as the first item.
+DialogSettings AsSaved(DialogSettings settings) {
+  for (size_t i = 0; i < AllOptions().size(); ++i) {
+    if (auto* text = std::get_if<std::u16string>(&settings.options[i])) *text = AsSaved(*text);
+    if (auto* index = std::get_if<int32_t>(&settings.options[i]); index && *index < 0) *index = 0;
   }
-  return o;
+  return settings;
 }
 
-void CheckSelections(const TForm1& f) {
-  for (const ui::ComboBox* list :
-       {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.ComboBox4, f.ComboBox5}) {
-    const int32_t index = list->ItemIndex();
-    if (index < -1 || index >= static_cast<int32_t>(list->Items().size())) fuzz::Fail("list index");
-  }
-  for (const ui::RadioGroup* group : {f.RadioGroup1, f.RadioGroup2}) {
-    const int32_t index = group->ItemIndex();
-    if (index < -1 || index >= group->ItemCount()) fuzz::Fail("radio index");
+void CheckSelections(const OptionValues& values) {
+  const auto options = AllOptions();
+  for (size_t i = 0; i < options.size(); ++i) {
+    const auto* index = std::get_if<int32_t>(&values[i]);
+    if (index == nullptr) continue;
+    const int32_t lowest = options[i].kind == OptionKind::Choice ? 0 : -1;
+    if (*index < lowest || *index >= ItemCount(options[i])) fuzz::Fail("selection out of range");
   }
 }
 
@@ -98,6 +89,13 @@ void CheckSavedLayout(const std::string& bytes) {
   if (lines != 28) fuzz::Fail("settings line count");
 }
 
+DialogSettings ShownSettings(const Dialog& dialog) {
+  const DialogSettings shown{dialog.form->Fmx, dialog.form->Fmy, dialog.form->CurrentOptions()};
+  if (dialog.window->Left() != shown.left || dialog.window->Top() != shown.top)
+    fuzz::Fail("window not where the settings say");
+  return shown;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -106,17 +104,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const fuzz::ScratchFolder& folder = fuzz::ScratchFolder::Get();
   const std::string settings(reinterpret_cast<const char*>(data), size);
+  const DialogSettings parsed = ParseSettings(settings);
+  CheckSelections(parsed.options);
+  const std::string formatted = FormatSettings(parsed, dimension::RunReport{});
+  CheckSavedLayout(formatted);
+  if (ParseSettings(formatted) != AsSaved(parsed)) fuzz::Fail("values changed through the file");
+
+  const fuzz::ScratchFolder& folder = fuzz::ScratchFolder::Get();
   fuzz::WriteBytes(folder.Path("r417.dat"), settings);
   fuzz::WriteBytes(folder.Path("JWC_TEMP.TXT"), kHostFile);
 
   Dialog dialog(folder.Folder());
-  TForm1& form = *dialog.form;
-  CheckSelections(form);
-  const Options loaded = Snapshot(form);
-  const int32_t left = dialog.window->Left();
-  const int32_t top = dialog.window->Top();
+  const DialogSettings loaded = ShownSettings(dialog);
+  if (loaded != parsed) fuzz::Fail("the dialog does not show what the file holds");
 
   dialog.window->Click(u"Button1");
   if (!dialog.window->Closed()) {
@@ -136,9 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The saved file restores what was loaded, and the window where it stood.
   Dialog reloaded(folder.Folder());
-  if (Snapshot(*reloaded.form) != loaded) fuzz::Fail("options changed through the file");
-  if (reloaded.window->Left() != left || reloaded.window->Top() != top)
-    fuzz::Fail("window position changed through the file");
+  if (ShownSettings(reloaded) != AsSaved(loaded)) fuzz::Fail("options changed through the file");
   reloaded.window->PressEscape();
   return 0;
 }

@@ -28,7 +28,7 @@ using robustness::WrittenLines;
 
 enum class Outcome {
   Drawn,        // the dimension is written into the host's file
-  ZeroLength,   // nothing to measure: the zero-length message, file untouched
+  NoLine,       // nothing to measure: the no-line message, file untouched
   Unbuildable,  // scales or numbers that give no drawing: its message, file untouched
 };
 
@@ -78,19 +78,19 @@ const BadInput kBadInputs[] = {
        ExpectNothingRead(jg);
        EXPECT_FALSE(jg.MojiCode);
      },
-     Outcome::ZeroLength},
+     Outcome::NoLine},
     {"OnlyUtf8ByteOrderMark", [] { return std::string("\xEF\xBB\xBF"); },
      [](const TJGdata& jg) {
        ExpectNothingRead(jg);
        EXPECT_TRUE(jg.MojiCode);
      },
-     Outcome::ZeroLength},
+     Outcome::NoLine},
     {"OnlyUtf16ByteOrderMark", [] { return std::string("\xFF\xFE"); },
      [](const TJGdata& jg) {
        ExpectNothingRead(jg);
        EXPECT_FALSE(jg.MojiCode);
      },
-     Outcome::ZeroLength},
+     Outcome::NoLine},
     {"Utf16LittleEndianWithAnOddByteCount",
      [] { return "\xFF\xFE" + Utf16(GoodHostFile(), false) + "A"; }, ExpectThePickedLine,
      Outcome::Drawn},
@@ -289,11 +289,11 @@ TEST_P(BadHostFile, IsReadAsFarAsItGoesAndTheRunEndsAsDesigned) {
       }
       break;
     }
-    case Outcome::ZeroLength:
+    case Outcome::NoLine:
     case Outcome::Unbuildable:
       ASSERT_EQ(d.backend.Messages().size(), 1u);
       EXPECT_EQ(d.backend.Messages()[0].text.substr(0, 4),
-                input.outcome == Outcome::ZeroLength ? u"寸法が「" : u"寸法の位");
+                input.outcome == Outcome::NoLine ? u"線分が選" : u"寸法の位");
       EXPECT_TRUE(*written == host) << "the host's file was changed";
       break;
   }

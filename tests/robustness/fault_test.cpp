@@ -61,7 +61,7 @@ TEST_P(UnwritableProgramFolder, TheRunEndsQuietlyAndTouchesNothing) {
   Dialog d(folder.Folder());
   d.form->ExeFolder = (folder.Path(GetParam().relative) / "").u16string();
   d.form->DatFile = d.form->ExeFolder + kSettingsFileName;
-  d.form->Edit2->SetText(u"changed");
+  d.window->Get<ui::headless::HeadlessEdit>(u"Edit2").SetText(u"changed");
   d.window->PressEnter();
 
   EXPECT_TRUE(d.window->Closed());
@@ -129,7 +129,7 @@ TEST(DiskFull, NeitherFileIsLeftPartial) {
   folder.Write(kExchange, GoodHostFile());
   folder.Write(kSettings, kValidSettings);
   Dialog d(folder.Folder());
-  d.form->Edit2->SetText(u"changed");
+  d.window->Get<ui::headless::HeadlessEdit>(u"Edit2").SetText(u"changed");
   {
     FileSizeLimit full(64);
     d.window->PressEnter();

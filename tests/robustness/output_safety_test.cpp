@@ -58,9 +58,9 @@ RunResult RunWithAffixes(const std::u16string& affix, bool as_dimension) {
   RunResult result;
   {
     Dialog d(folder.Folder());
-    d.form->Edit2->SetText(affix);
-    d.form->Edit3->SetText(affix);
-    d.form->CheckBox4->SetChecked(as_dimension);
+    d.window->Get<ui::headless::HeadlessEdit>(u"Edit2").SetText(affix);
+    d.window->Get<ui::headless::HeadlessEdit>(u"Edit3").SetText(affix);
+    d.window->Check(u"CheckBox4", as_dimension);
     d.window->PressEnter();
     EXPECT_TRUE(d.window->Closed());
     EXPECT_TRUE(d.backend.Messages().empty());
@@ -74,8 +74,8 @@ RunResult RunWithAffixes(const std::u16string& affix, bool as_dimension) {
   if (written.EntDimN == 1) result.value_text = written.EntDim[0].txt.st;
 
   Dialog reloaded(folder.Folder());
-  result.prefix_saved = reloaded.form->Edit2->Text();
-  result.suffix_saved = reloaded.form->Edit3->Text();
+  result.prefix_saved = reloaded.window->Get<ui::headless::HeadlessEdit>(u"Edit2").Text();
+  result.suffix_saved = reloaded.window->Get<ui::headless::HeadlessEdit>(u"Edit3").Text();
   reloaded.window->PressEscape();
   return result;
 }

@@ -3,11 +3,17 @@
 // layout and gives back exactly the options the run used.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "app/option_table.h"
+#include "app/option_values.h"
 #include "robustness_support.h"
 
 namespace {
@@ -39,6 +45,20 @@ std::string RandomBytes(uint32_t seed, size_t size) {
   return out;
 }
 
+// The row of the option that the control of this name shows.
+size_t RowOf(std::u16string_view widget) {
+  const auto options = AllOptions();
+  for (size_t i = 0; i < options.size(); ++i) {
+    if (options[i].widget == widget) return i;
+  }
+  std::abort();  // a test names a control the table does not have
+}
+
+// The value the dialog shows in the control of this name.
+OptionValue Shown(const TForm1& f, std::u16string_view widget) {
+  return f.CurrentOptions()[RowOf(widget)];
+}
+
 const BadSettings kBadSettings[] = {
     {"BinaryGarbage", [] { return RandomBytes(803, 4096); }, [](const TForm1&) {}},
     {"BinaryGarbageBehindTheUtf8Mark", [] { return "\xEF\xBB\xBF" + RandomBytes(417, 4096); },
@@ -47,15 +67,15 @@ const BadSettings kBadSettings[] = {
      [](const TForm1& f) {
        EXPECT_EQ(f.Fmx, 1);
        EXPECT_EQ(f.Fmy, 1);
-       EXPECT_EQ(f.ComboBox1->ItemIndex(), 1);
-       EXPECT_EQ(f.Edit9->Text(), u"1");
-       EXPECT_TRUE(f.CheckBox4->Checked());
+       EXPECT_EQ(Shown(f, u"ComboBox1"), OptionValue(1));
+       EXPECT_EQ(Shown(f, u"Edit9"), OptionValue(u"1"));
+       EXPECT_EQ(Shown(f, u"CheckBox4"), OptionValue(true));
      }},
     {"NulEndsTheText", [] { return std::string("100\r\n200\0\r\n5\r\n", 14); },
      [](const TForm1& f) {
        EXPECT_EQ(f.Fmx, 100);
        EXPECT_EQ(f.Fmy, 200);
-       EXPECT_EQ(f.ComboBox1->ItemIndex(), 0);  // the line after the NUL is not read
+       EXPECT_EQ(Shown(f, u"ComboBox1"), OptionValue(0));  // the line after the NUL is not read
      }},
     {"Utf16WithAnOddByteCount",
      [] {
@@ -81,52 +101,33 @@ const BadSettings kBadSettings[] = {
      [](const TForm1& f) {
        EXPECT_EQ(f.Fmx, 0);
        EXPECT_EQ(f.Fmy, 0);
-       EXPECT_EQ(f.ComboBox1->ItemIndex(), 0);    // invalid reads as 0
-       EXPECT_EQ(f.ComboBox2->ItemIndex(), 0);    // negative becomes 0
-       EXPECT_EQ(f.ComboBox3->ItemIndex(), -1);   // beyond the list: no selection
-       EXPECT_EQ(f.RadioGroup1->ItemIndex(), 1);  // beyond the group: the last button
-       EXPECT_EQ(f.RadioGroup2->ItemIndex(), 0);
-       EXPECT_EQ(f.Edit1->Text(), u"1e400");  // texts are taken as they stand
-       EXPECT_TRUE(f.CheckBox1->Checked());
-       EXPECT_TRUE(f.CheckBox2->Checked());
-       EXPECT_TRUE(f.CheckBox3->Checked());
-       EXPECT_FALSE(f.CheckBox4->Checked());
+       EXPECT_EQ(Shown(f, u"ComboBox1"), OptionValue(0));    // invalid reads as 0
+       EXPECT_EQ(Shown(f, u"ComboBox2"), OptionValue(0));    // negative becomes 0
+       EXPECT_EQ(Shown(f, u"ComboBox3"), OptionValue(-1));   // beyond the list: no selection
+       EXPECT_EQ(Shown(f, u"RadioGroup1"), OptionValue(1));  // beyond the group: the last button
+       EXPECT_EQ(Shown(f, u"RadioGroup2"), OptionValue(0));
+       EXPECT_EQ(Shown(f, u"Edit1"), OptionValue(u"1e400"));  // texts are taken as they stand
+       EXPECT_EQ(Shown(f, u"CheckBox1"), OptionValue(true));
+       EXPECT_EQ(Shown(f, u"CheckBox2"), OptionValue(true));
+       EXPECT_EQ(Shown(f, u"CheckBox3"), OptionValue(true));
+       EXPECT_EQ(Shown(f, u"CheckBox4"), OptionValue(false));
      }},
 };
 
 // Valid options wherever the file left an invalid one, as the user would set them.
 void MakeOptionsValid(TForm1& f) {
-  for (ui::ComboBox* list : {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.ComboBox4, f.ComboBox5}) {
-    if (list->ItemIndex() < 0) list->SetItemIndex(1);
+  OptionValues values = f.CurrentOptions();
+  const auto options = AllOptions();
+  for (size_t i = 0; i < options.size(); ++i) {
+    if (const auto* index = std::get_if<int32_t>(&values[i]); index && *index < 0) {
+      values[i] = options[i].kind == OptionKind::Choice ? 0 : 1;
+    }
   }
-  for (ui::RadioGroup* group : {f.RadioGroup1, f.RadioGroup2}) {
-    if (group->ItemIndex() < 0) group->SetItemIndex(0);
-  }
-  f.Edit1->SetText(u"1");
-  f.Edit7->SetText(u"3");
-  f.Edit8->SetText(u"15");
-  f.Edit5->SetText(u"2");
-  f.Edit6->SetText(u"2");
-  f.Edit9->SetText(u"2");
-}
-
-struct Options {
-  std::vector<int32_t> numbers;
-  std::vector<std::u16string> texts;
-  bool operator==(const Options&) const = default;
-};
-
-Options OptionsOf(const TForm1& f) {
-  Options o;
-  o.numbers = {f.ComboBox1->ItemIndex(),   f.ComboBox2->ItemIndex(), f.ComboBox3->ItemIndex(),
-               f.ComboBox4->ItemIndex(),   f.ComboBox5->ItemIndex(), f.RadioGroup1->ItemIndex(),
-               f.RadioGroup2->ItemIndex(), f.CheckBox1->Checked(),   f.CheckBox2->Checked(),
-               f.CheckBox3->Checked(),     f.CheckBox4->Checked()};
-  for (const ui::Edit* e :
-       {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9}) {
-    o.texts.push_back(e->Text());
-  }
-  return o;
+  const std::pair<const char16_t*, const char16_t*> numbers[] = {
+      {u"Edit1", u"1"}, {u"Edit7", u"3"}, {u"Edit8", u"15"},
+      {u"Edit5", u"2"}, {u"Edit6", u"2"}, {u"Edit9", u"2"}};
+  for (const auto& [widget, text] : numbers) values[RowOf(widget)] = text;
+  f.ShowOptions(values);
 }
 
 class BadSettingsFile : public testing::TestWithParam<BadSettings> {};
@@ -136,25 +137,26 @@ TEST_P(BadSettingsFile, OpensWithWhatItCanUseAndIsRewrittenWhole) {
   folder.Write(kExchange, GoodHostFile());
   folder.Write(kSettings, GetParam().bytes());
 
-  Options used;
+  OptionValues used;
   {
     Dialog d(folder.Folder());
     TForm1& f = *d.form;
     GetParam().check(f);
-    for (const ui::ComboBox* list :
-         {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.ComboBox4, f.ComboBox5}) {
-      EXPECT_GE(list->ItemIndex(), -1);
-      EXPECT_LT(list->ItemIndex(), static_cast<int32_t>(list->Items().size()));
+    for (const OptionSpec& option : AllOptions()) {
+      if (option.kind != OptionKind::List && option.kind != OptionKind::StyleList) continue;
+      const auto& list = d.window->Get<ui::headless::HeadlessComboBox>(option.widget);
+      EXPECT_GE(list.ItemIndex(), -1);
+      EXPECT_LT(list.ItemIndex(), static_cast<int32_t>(list.Items().size()));
     }
     MakeOptionsValid(f);
-    used = OptionsOf(f);
+    used = f.CurrentOptions();
     d.window->PressEnter();
     ASSERT_TRUE(d.window->Closed()) << "OK refused valid options";
     EXPECT_TRUE(d.backend.Messages().empty());
   }
   EXPECT_EQ(WrittenLines(folder.Read(kSettings).value_or("")).size(), 28u);
   Dialog reloaded(folder.Folder());
-  EXPECT_TRUE(OptionsOf(*reloaded.form) == used) << "the saved options did not come back";
+  EXPECT_EQ(reloaded.form->CurrentOptions(), used) << "the saved options did not come back";
   reloaded.window->PressEscape();
 }
 
@@ -171,8 +173,8 @@ TEST(BadSettingsFile, AFolderInItsPlaceIsNeitherReadNorReplaced) {
   std::filesystem::create_directory(folder.Path(kSettings));
   Dialog d(folder.Folder());
   EXPECT_EQ(d.form->Fmx, 50);
-  EXPECT_EQ(d.form->ComboBox3->ItemIndex(), -1);
-  d.form->ComboBox3->SetItemIndex(1);
+  EXPECT_EQ(Shown(*d.form, u"ComboBox3"), OptionValue(-1));
+  d.window->Select(u"ComboBox3", 1);
   d.window->PressEnter();
   EXPECT_TRUE(d.window->Closed());
   EXPECT_TRUE(d.backend.Messages().empty());

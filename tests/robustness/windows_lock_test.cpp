@@ -93,7 +93,7 @@ TEST(SettingsFileHeldOpen, ThePreviousOptionsSurvive) {
     ASSERT_TRUE(lock.valid());
     Dialog d(folder.Folder());
     EXPECT_EQ(d.form->Fmx, 50);  // unreadable: the design's defaults
-    d.form->ComboBox3->SetItemIndex(2);
+    d.window->Select(u"ComboBox3", 2);
     d.window->PressEnter();
     EXPECT_TRUE(d.window->Closed());
     EXPECT_TRUE(d.backend.Messages().empty());
