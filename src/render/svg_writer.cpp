@@ -20,6 +20,7 @@ constexpr double kDescent = 0.12;
 constexpr double kDotRadius = 1.5;     // px
 constexpr double kCrossReach = 3;      // px, block insertion points
 constexpr double kShortestDash = 0.5;  // px: finer patterns are drawn solid
+constexpr size_t kPieceSize = size_t{1} << 20;
 
 // Drawing coordinates to page pixels.
 struct PageMap {
@@ -412,13 +413,13 @@ PageMap FitToPage(const Extent& extent, const SvgOptions& options, double& width
 
 }  // namespace
 
-std::string WriteSvg(const DisplayList& list, const SvgOptions& options) {
+void WriteSvg(const DisplayList& list, const SvgOptions& options, const SvgSink& sink) {
   double width = 0;
   double height = 0;
   const PageMap map = FitToPage(ExtentOf(list), options, width, height);
   SvgBuilder svg(map, options);
   std::string& out = svg.Out();
-  out.reserve(512 + list.items.size() * 110);
+  out.reserve(kPieceSize + kPieceSize / 4);
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
   svg.Attr("width", width);
   svg.Attr("height", height);
@@ -432,9 +433,21 @@ std::string WriteSvg(const DisplayList& list, const SvgOptions& options) {
       "xml:space=\"preserve\" font-family=\"";
   out += kJapaneseFontFamily;
   out += "\">\n";
-  for (const Primitive& item : list.items) std::visit(svg, item);
+  for (const Primitive& item : list.items) {
+    std::visit(svg, item);
+    if (out.size() >= kPieceSize) {
+      sink(out);
+      out.clear();
+    }
+  }
   out += "</g>\n</svg>\n";
-  return std::move(out);
+  sink(out);
+}
+
+std::string WriteSvg(const DisplayList& list, const SvgOptions& options) {
+  std::string picture;
+  WriteSvg(list, options, [&picture](std::string_view piece) { picture += piece; });
+  return picture;
 }
 
 }  // namespace render

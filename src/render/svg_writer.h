@@ -4,6 +4,7 @@
 // become the children of one group (id "drawing"), one element each, in drawing
 // order. Texts are fitted to the length the host gives them, in a Japanese font.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ struct SvgOptions {
 inline constexpr std::string_view kJapaneseFontFamily =
     "'MS Gothic', 'ＭＳ ゴシック', IPAGothic, 'IPA Gothic', 'Noto Sans CJK JP', sans-serif";
 
+// Hands the picture to `sink` in pieces of about a megabyte, for large drawings.
+using SvgSink = std::function<void(std::string_view)>;
+void WriteSvg(const DisplayList& list, const SvgOptions& options, const SvgSink& sink);
+
+// The whole picture as one text.
 std::string WriteSvg(const DisplayList& list, const SvgOptions& options = {});
 
 }  // namespace render

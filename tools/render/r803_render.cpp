@@ -9,7 +9,6 @@
 // read or the picture cannot be written, 2 for a wrong command line.
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "common/number_format.h"
@@ -37,13 +36,16 @@ int main(int argc, char** argv) {
   }
   render::DisplayList list;
   render::RenderExchangeData(jg, list);
-  const std::string svg = render::WriteSvg(list);
-
   const char* target = argv[argc - 1];
-  std::ofstream out(target, std::ios::binary);
-  out.write(svg.data(), static_cast<std::streamsize>(svg.size()));
-  out.close();
-  if (!out) {
+  std::FILE* out = std::fopen(target, "wb");
+  bool written = out != nullptr;
+  if (out) {
+    render::WriteSvg(list, {}, [&](std::string_view piece) {
+      written = written && std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
+    });
+    written = std::fclose(out) == 0 && written;
+  }
+  if (!written) {
     std::fprintf(stderr, "r803_render: cannot write %s\n", target);
     return 1;
   }
