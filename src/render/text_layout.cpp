@@ -1,5 +1,6 @@
 #include "render/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,7 +13,12 @@ namespace {
 // The host's exchange commands treat values within this of zero as zero.
 constexpr double kEpsilon = 1e-10;
 
-bool IsBlank(std::u16string_view text) { return StripSpaces(text).empty(); }
+// The host's blank test (nothing left after removing half-width and ideographic
+// spaces and control characters), without building the stripped copy.
+bool IsBlank(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char16_t c) { return c == u' ' || c == u'\u3000' || c < 0x20; });
+}
 
 }  // namespace
 
