@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "exchange/jg_data.h"
+#include "platform/platform.h"
 #include "render/host_style.h"
 #include "render/text_layout.h"
 
@@ -240,6 +241,9 @@ class ExchangeRenderer {
 
 void RenderExchangeData(const TJGdata& jg, DisplayList& out) {
   out.items.reserve(out.items.size() + static_cast<size_t>(std::max(jg.EntN, 0)));
+  // A large drawing's list is a block of a hundred bytes per entity, filled once:
+  // large pages save most of the page faults of first touching it.
+  platform::PreferLargePages(out.items.data(), out.items.capacity() * sizeof(Primitive));
   ExchangeRenderer renderer(jg, out);
   for (int32_t i = 0; i < jg.EntN; ++i) {
     const TJwwEntNo& entry = jg.EntNo[static_cast<size_t>(i)];

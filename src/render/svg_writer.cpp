@@ -21,6 +21,8 @@ constexpr double kDotRadius = 1.5;     // px
 constexpr double kCrossReach = 3;      // px, block insertion points
 constexpr double kShortestDash = 0.5;  // px: finer patterns are drawn solid
 constexpr size_t kPieceSize = size_t{1} << 20;
+// Numbers beyond this are not page coordinates of any sensible picture.
+constexpr double kLargestPageNumber = 1e15;
 
 // Drawing coordinates to page pixels.
 struct PageMap {
@@ -48,19 +50,25 @@ class SvgBuilder {
 
   std::string& Out() { return out_; }
 
+  // Page coordinates to a hundredth of a pixel, without trailing zeros.
   void Number(double v) {
-    if (!std::isfinite(v)) v = 0;
-    char buffer[48];
-    auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
-    if (error != std::errc()) {
+    if (!std::isfinite(v) || std::fabs(v) >= kLargestPageNumber) {
       out_ += '0';
       return;
     }
-    // Trailing zeros and a bare point say nothing.
-    while (end[-1] == '0') --end;
-    if (end[-1] == '.') --end;
+    long long hundredths = std::llround(v * 100);
+    if (hundredths < 0) {
+      out_ += '-';
+      hundredths = -hundredths;
+    }
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, hundredths / 100);
     out_.append(buffer, end);
+    const auto fraction = static_cast<int>(hundredths % 100);
+    if (fraction == 0) return;
+    out_ += '.';
+    out_ += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) out_ += static_cast<char>('0' + fraction % 10);
   }
 
   void Attr(std::string_view name, double v) {
