@@ -1,10 +1,7 @@
 #include "render/render_commands.h"
 
-#include <cmath>
 
-#include "common/geometry.h"
-#include "common/number_text.h"
-#include "common/text_helpers.h"
+#include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
 #include "render/host_style.h"
 #include "render/text_layout.h"
@@ -15,15 +12,8 @@ namespace {
 
 using namespace dimension;
 
-constexpr double kEpsilon = 1e-10;
-constexpr int32_t kMaxWidth = 30000;
-constexpr int32_t kLowestMarkerCode = -7;
-constexpr int32_t kHighestMarkerCode = 11;
-constexpr int32_t kMarkerCodeForOthers = -3;
-
-bool Coincide(double x1, double y1, double x2, double y2) {
-  return std::fabs(x1 - x2) < kEpsilon && std::fabs(y1 - y2) < kEpsilon;
-}
+// The host applies the exchange object's own rules to what it executes.
+using entity_rules::Coincide;
 
 // The host's attributes while it executes the commands.
 struct DrawingState {
@@ -33,11 +23,15 @@ struct DrawingState {
   int32_t ltp = 1;
   int32_t wid = 0;
   std::u16string font;
-  int32_t style = 1;  // 0: the free sizes below; 1..10: the host's style
-  TextSizes free_sizes;
-  int32_t free_col = 1;
+  // A numbered style 1..10, or 0 with the free style's sizes and colour (which stay
+  // in place while a numbered style is in use).
+  entity_rules::TextStyle style{1, 2, 2, 0, 1};
   int32_t base_point = 0;
 };
+
+entity_rules::TextStyle CurrentTextStyle(const TJGdata& host) {
+  return {host.CurMjs, host.CurMjsW, host.CurMjsH, host.CurMjsD, host.CurMjsC};
+}
 
 DrawingState HostState(const TJGdata& host) {
   DrawingState s;
@@ -47,16 +41,8 @@ DrawingState HostState(const TJGdata& host) {
   s.ltp = host.CurLtp;
   s.wid = host.CurWid;
   s.font = host.CurFont.empty() ? std::u16string(kDefaultFontName) : host.CurFont;
-  s.style = host.CurMjs;
-  s.free_sizes = {host.CurMjsW, host.CurMjsH, host.CurMjsD};
-  s.free_col = host.CurMjsC;
+  s.style = CurrentTextStyle(host);
   return s;
-}
-
-// The length the host writes for a dimension without text: rounded to 1e-10.
-std::u16string LengthText(double lx1, double ly1, double lx2, double ly2) {
-  const double length = PointDistance(lx1, ly1, lx2, ly2);
-  return FloatToText(std::floor(length / kEpsilon + 0.5) * kEpsilon);
 }
 
 class CommandRenderer {
@@ -71,29 +57,23 @@ class CommandRenderer {
   void operator()(const LineTypeCommand& c) { state_.ltp = c.ltp; }
   void operator()(const LineWidthCommand& c) {
     if (!host_.WidF) return;  // the host is not told widths it did not report
-    const int32_t wid = c.wid == -1 ? host_.CurWid : c.wid;
-    state_.wid = wid < 0 || wid > kMaxWidth ? 0 : wid;
+    state_.wid = entity_rules::WidthOrCurrent(c.wid, host_.CurWid);
   }
   void operator()(const FontCommand& c) {
-    state_.font = c.font.empty() || c.font == u"<>" ? host_.CurFont : c.font;
+    state_.font = entity_rules::FontOrCurrent(c.font, host_.CurFont);
   }
   void operator()(const TextStyleCommand& c) {
-    if (c.mjs < 0 || c.mjs > 10) {
-      state_.style = host_.CurMjs;
-      if (state_.style == 0) {
-        state_.free_sizes = {host_.CurMjsW, host_.CurMjsH, host_.CurMjsD};
-        state_.free_col = host_.CurMjsC;
-      }
-      return;
-    }
-    state_.style = c.mjs;
-    if (c.mjs == 0) {
-      state_.free_sizes = {c.mw, c.mh, c.md};
-      state_.free_col = c.col;
+    const entity_rules::TextStyle style =
+        entity_rules::TextStyleOrCurrent({c.mjs, c.mw, c.mh, c.md, c.col}, CurrentTextStyle(host_));
+    // A numbered style leaves the free sizes of the last free style in place.
+    if (style.style == 0) {
+      state_.style = style;
+    } else {
+      state_.style.style = style.style;
     }
   }
   void operator()(const BasePointCommand& c) {
-    state_.base_point = c.mbs < 0 || c.mbs > 8 ? 0 : c.mbs;
+    state_.base_point = entity_rules::BasePointOrZero(c.mbs);
   }
   void operator()(const EntityFlagsCommand&) {}  // the flags do not change the look
 
@@ -102,19 +82,16 @@ class CommandRenderer {
   void operator()(const TextCommand& c) { AddText(c.x1, c.y1, c.x2, c.y2, c.text); }
 
   void operator()(const DimensionCommand& c) {
-    if (Coincide(c.lx1, c.ly1, c.lx2, c.ly2)) return;
-    if (std::fabs(c.tx2) <= kEpsilon && std::fabs(c.ty2) <= kEpsilon) return;
+    if (Coincide(c.lx1, c.ly1, c.lx2, c.ly2) || entity_rules::ZeroDirection(c.tx2, c.ty2)) return;
     AddSegment(c.lx1, c.ly1, c.lx2, c.ly2);
-    const bool blank = StripSpaces(c.text).empty();
-    AddText(c.tx1, c.ty1, c.tx2, c.ty2, blank ? LengthText(c.lx1, c.ly1, c.lx2, c.ly2) : c.text);
+    AddText(c.tx1, c.ty1, c.tx2, c.ty2,
+            entity_rules::DimensionText(c.text, c.lx1, c.ly1, c.lx2, c.ly2));
   }
 
   void operator()(const MarkerCommand& c) {
-    const int32_t code =
-        c.cod < kLowestMarkerCode || c.cod > kHighestMarkerCode ? kMarkerCodeForOthers : c.cod;
-    const double scale = std::fabs(c.bai) <= kEpsilon ? 1 : c.bai;
+    const double scale = entity_rules::NegligibleAsOne(c.bai);
     out_.items.emplace_back(Marker{{c.x, c.y},
-                                   code,
+                                   entity_rules::MarkCodeOrDefault(c.cod),
                                    scale * PaperScale(host_, state_.lgrp),
                                    c.ang,
                                    PenColour(host_, state_.point_col)});
@@ -128,10 +105,11 @@ class CommandRenderer {
   }
 
   void AddText(double x1, double y1, double x2, double y2, const std::u16string& text) {
-    TextSizes sizes = state_.free_sizes;
-    int32_t col = state_.free_col;
-    if (state_.style >= 1 && state_.style <= 10) {
-      const TJwwMojisyu& style = host_.Mojisyu[static_cast<size_t>(state_.style)];
+    const entity_rules::TextStyle& free = state_.style;
+    TextSizes sizes{free.width, free.height, free.spacing};
+    int32_t col = free.colour;
+    if (entity_rules::IsTextStyleNumber(free.style)) {
+      const TJwwMojisyu& style = host_.Mojisyu[static_cast<size_t>(free.style)];
       sizes = {style.W, style.H, style.D};
       col = style.Col;
     }

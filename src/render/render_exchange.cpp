@@ -1,8 +1,8 @@
 #include "render/render_exchange.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
 #include "platform/platform.h"
 #include "render/host_style.h"
@@ -11,8 +11,6 @@
 namespace render {
 
 namespace {
-
-constexpr double kEpsilon = 1e-10;
 
 // Sector or chord segment of the "sc" and "se" solids: their code 5 closes the arc by
 // its chord, every other code through the centre.
@@ -141,12 +139,12 @@ class ExchangeRenderer {
   }
 
   void Circle(const TJwwEntCircle& c) {
-    if (c.cr > kEpsilon)
+    if (entity_rules::RadiusAccepted(c.cr))
       out_.items.emplace_back(render::Circle{{c.cx, c.cy}, c.cr, StrokeOf(c.att)});
   }
 
   void Arc(const TJwwEntArc& a) {
-    if (a.cr <= kEpsilon || std::fabs(a.he) <= kEpsilon) return;
+    if (!entity_rules::RoundSolidAccepted(a.cr, a.he)) return;  // a radius and a flatness
     out_.items.emplace_back(
         render::Arc{{a.cx, a.cy}, a.cr, a.he, a.ka, a.sa, a.ea, StrokeOf(a.att)});
   }
@@ -167,7 +165,7 @@ class ExchangeRenderer {
   }
 
   void MarkEntity(const TJwwEntMark& m) {
-    const double scale = std::fabs(m.bai) <= kEpsilon ? 1 : m.bai;
+    const double scale = entity_rules::NegligibleAsOne(m.bai);
     out_.items.emplace_back(Marker{{m.px, m.py},
                                    m.cod,
                                    scale * PaperScale(jg_, m.att.LGrp),
@@ -204,7 +202,7 @@ class ExchangeRenderer {
   }
 
   void RoundSolid(const TJwwEntSldC& s) {
-    if (s.cr <= kEpsilon || std::fabs(s.he) <= kEpsilon) return;
+    if (!entity_rules::RoundSolidAccepted(s.cr, s.he)) return;
     const auto shape = s.fl == kChordCode ? FilledArc::Shape::Segment : FilledArc::Shape::Sector;
     out_.items.emplace_back(FilledArc{{s.cx, s.cy},
                                       s.cr,
@@ -218,7 +216,7 @@ class ExchangeRenderer {
   }
 
   void RingSolid(const TJwwEntSldD& s) {
-    if (s.cr <= kEpsilon || std::fabs(s.he) <= kEpsilon) return;
+    if (!entity_rules::RoundSolidAccepted(s.cr, s.he)) return;
     out_.items.emplace_back(FilledArc{{s.cx, s.cy},
                                       s.cr,
                                       s.ri,

@@ -1,32 +1,18 @@
 #include "render/text_layout.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "common/text_helpers.h"
+#include "exchange/entity_rules.h"
 
 namespace render {
-
-namespace {
-
-// The host's exchange commands treat values within this of zero as zero.
-constexpr double kEpsilon = 1e-10;
-
-// The host's blank test (nothing left after removing half-width and ideographic
-// spaces and control characters), without building the stripped copy.
-bool IsBlank(std::u16string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char16_t c) { return c == u' ' || c == u'\u3000' || c < 0x20; });
-}
-
-}  // namespace
 
 std::optional<Text> LayOutText(const TextPlacement& placement, std::u16string_view text,
                                const TextSizes& sizes, double paper_scale, Rgb colour,
                                int32_t font) {
   const Point2 dir = placement.direction;
-  if ((std::fabs(dir.x) <= kEpsilon && std::fabs(dir.y) <= kEpsilon) || IsBlank(text)) {
+  if (entity_rules::ZeroDirection(dir.x, dir.y) || entity_rules::IsBlankText(text)) {
     return std::nullopt;
   }
   Text out;
