@@ -74,3 +74,12 @@ if [ "$(head -c 3 "$demo/JWC_TEMP.TXT" | od -An -tx1 | tr -d ' ')" = "efbbbf" ];
 else
   iconv -f CP932 -t UTF-8 "$demo/JWC_TEMP.TXT" | tr -d '\r'
 fi
+
+# A picture of the drawing after OK: the host's file with the commands r803 wrote back
+# read after it, as the host reads them.
+echo "demo: drawing the result (native r803_render)"
+cmake --preset native >/dev/null
+cmake --build build/native -j2 --target render_tool >/dev/null
+build/native/tools/render/r803_render samples/JWC_TEMP.TXT "$demo/JWC_TEMP.TXT" "$demo/preview.svg"
+rsvg-convert "$demo/preview.svg" -o "$demo/preview.png"
+echo "demo: picture of the drawing after OK: $demo/preview.svg and $demo/preview.png"

@@ -11,6 +11,7 @@ want_pkgs=(
   wine wine64 wine32:i386
   xvfb x11-utils imagemagick fonts-ipafont-gothic fonts-ipafont-mincho
   zip unzip file locales
+  libxml2-dev librsvg2-bin
 )
 
 sudo_cmd=()
