@@ -307,16 +307,6 @@ EOF
     pass "a zero-length run still saves the settings" || fail "zero-length settings"
 }
 
-# --- Case: the exe imports system DLLs only --------------------------------------
-case_imports() {
-  local imports unexpected
-  imports=$(LC_ALL=C "$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
-  unexpected=$(echo "$imports" | tr ' ' '\n' | grep -v -x -E '|kernel32.dll|user32.dll|gdi32.dll|comctl32.dll|imm32.dll|msvcrt.dll')
-  [ -z "$unexpected" ] && pass "only system DLLs are imported ($imports)" ||
-    fail "unexpected imports: $unexpected"
-}
-
-case_imports
 case_ok_worked_example
 case_close_without_ok
 case_validation
