@@ -1,23 +1,23 @@
 # A private X display with a window manager, as on a desktop: Xvfb plus openbox, a
 # small floating window manager that decorates windows and leaves their size and
-# position as the program asks. Under a bare X server Wine waits about two seconds at
-# every window's destruction for a window manager that is not there; users never see
-# that wait, so the tests and timings must not either.
+# position as the program asks. Users always have a window manager; without one Wine
+# takes other paths (it draws no decorations, places and activates windows itself),
+# so screenshots and timings taken that way are not what users see.
 #
 # Source this file, then:
-#   xvfb_session_start <state dir>   starts both and exports DISPLAY
-#   xvfb_session_stop                stops the window manager, then the X server
+#   xvfb_session_start <state dir> [--bare]   starts both (with --bare: the X server
+#                                             only) and exports DISPLAY
+#   xvfb_session_stop                         stops the window manager, then the X server
 # Stop Wine (wineserver -k) before xvfb_session_stop: its windows belong to the display.
 
 xvfb_session_xvfb_pid=
 xvfb_session_wm_pid=
 
-# xvfb_session_start <state dir> [screen, default 1024x768x24]
 xvfb_session_start() {
-  local dir=$1 screen=${2:-1024x768x24}
+  local dir=$1 bare=${2:-}
   mkdir -p "$dir"
   : >"$dir/display"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
   xvfb_session_xvfb_pid=$!
   local _
   for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
@@ -28,6 +28,7 @@ xvfb_session_start() {
   export DISPLAY=:$(head -1 "$dir/display")
   # Clients may connect a moment after the server has named its display.
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  [ "$bare" = --bare ] && return 0
   # The packaged configuration, not one from the user's home: the same behaviour on
   # every machine.
   local config=()
