@@ -50,7 +50,8 @@ xvfb_session_stop() {
   local pid
   for pid in "$xvfb_session_wm_pid" "$xvfb_session_xvfb_pid"; do
     [ -n "$pid" ] || continue
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    # Safe under set -e: wait reports the signal that ended the process.
+    { kill "$pid" && wait "$pid"; } 2>/dev/null || true
   done
   xvfb_session_wm_pid=
   xvfb_session_xvfb_pid=
