@@ -11,7 +11,11 @@ endif()
 
 if(WIN32)
   # Wide-character Win32 API everywhere; a static runtime so the exe needs no DLL beside it.
-  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+  # Windows 7 is the oldest system supported: the headers then hide most of what later
+  # versions added. Some newer functions stay declared all the same (SetDefaultDllDirectories
+  # for one), so the static tests also check the exe's imports against a list.
+  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601
+                          WINVER=0x0601)
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 

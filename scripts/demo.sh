@@ -39,13 +39,11 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   echo "demo: the dialog is open on your display: choose a text style and press OK"
   "$loader" "$demo/r803.exe" || true
 else
-  display_file=$demo/.display
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'wineserver -k >/dev/null 2>&1 || true; kill $xvfb_pid 2>/dev/null || true' EXIT
-  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-  export DISPLAY=:$(head -1 "$display_file")
-  echo "demo: no display; running on a private X server ($DISPLAY) and pressing OK"
+  # shellcheck source=xvfb-session.sh
+  . "$root/scripts/xvfb-session.sh"
+  trap 'wineserver -k >/dev/null 2>&1 || true; xvfb_session_stop' EXIT
+  xvfb_session_start "$demo/.x"
+  echo "demo: no display; running on a private X server with a window manager ($DISPLAY) and pressing OK"
   cat >"$demo/.script" <<SCRIPT
 timeout 120000
 launch $demo/r803.exe

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Brings a fresh Debian 12 machine to a full build: native and sanitizer builds,
-# the two mingw-w64 cross builds, Wine (64- and 32-bit) with a Japanese font, Xvfb,
-# and the tools the tests use. Idempotent and quiet: it installs only what is missing.
+# the two mingw-w64 cross builds, Wine (64- and 32-bit) with a Japanese font, Xvfb
+# with a small window manager (openbox), and the tools the tests use. Idempotent and
+# quiet: it installs only what is missing.
 set -euo pipefail
 
 want_pkgs=(
@@ -9,7 +10,7 @@ want_pkgs=(
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 wine32:i386
-  xvfb x11-utils imagemagick fonts-ipafont-gothic fonts-ipafont-mincho
+  xvfb openbox x11-utils imagemagick fonts-ipafont-gothic fonts-ipafont-mincho
   zip unzip file locales
   libxml2-dev librsvg2-bin
 )

@@ -22,9 +22,14 @@ for preset in "${presets[@]}"; do
   fi
   if [ "$preset" = win32 ] && ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
     # Wine runs x86 programs through its 32-bit Linux loader; a kernel without 32-bit
-    # execution cannot start it. The x86 build is still compiled and linked above.
-    echo "== $preset: built; its tests need 32-bit execution, which this machine lacks"
-    summary+=("$preset: built; tests not run (this machine cannot execute 32-bit programs)")
+    # execution cannot start it. What needs no execution still runs: the static checks
+    # of the exe (headers, imports, instruction set, resources).
+    echo "== $preset: static checks only (this machine cannot execute 32-bit programs)"
+    ctest --preset "$preset" -L static 2>&1 | tee "$log_dir/$preset-test.log"
+    rc=${PIPESTATUS[0]}
+    line=$(grep -E 'tests passed|tests failed' "$log_dir/$preset-test.log" | tail -n 1)
+    summary+=("$preset: static checks: ${line:-none ran}; unit and e2e tests NOT run (this machine cannot execute 32-bit programs)")
+    if [ "$rc" -ne 0 ] || [ -z "$line" ]; then status=1; fi
     continue
   fi
   echo "== $preset: test"

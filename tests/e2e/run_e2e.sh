@@ -47,17 +47,19 @@ loader=$("$root/scripts/wine-loader.sh")
 
 rm -rf "$work"
 mkdir -p "$work"
-display_file=$work/display
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-if [ ! -s "$display_file" ]; then echo "cannot start Xvfb"; exit 1; fi
-export DISPLAY=:$(head -1 "$display_file")
+# The X server without its window manager: the driver dismisses message boxes within
+# milliseconds, sooner than the window manager hands them the focus, and a focus given
+# to a message box Wine has already destroyed makes Wine deactivate the dialog (the
+# focus checks after a message box then see no focus at all). The demo and the
+# timings run with the window manager.
+# shellcheck source=../../scripts/xvfb-session.sh
+. "$root/scripts/xvfb-session.sh"
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_session_stop
 }
 trap cleanup EXIT
+xvfb_session_start "$work/x" --bare || exit 1
 # A fresh Wine session on this display (the tests run serially).
 wineserver -k >/dev/null 2>&1 || true
 
@@ -307,16 +309,6 @@ EOF
     pass "a zero-length run still saves the settings" || fail "zero-length settings"
 }
 
-# --- Case: the exe imports system DLLs only --------------------------------------
-case_imports() {
-  local imports unexpected
-  imports=$(LC_ALL=C "$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
-  unexpected=$(echo "$imports" | tr ' ' '\n' | grep -v -x -E '|kernel32.dll|user32.dll|gdi32.dll|comctl32.dll|imm32.dll|msvcrt.dll')
-  [ -z "$unexpected" ] && pass "only system DLLs are imported ($imports)" ||
-    fail "unexpected imports: $unexpected"
-}
-
-case_imports
 case_ok_worked_example
 case_close_without_ok
 case_validation

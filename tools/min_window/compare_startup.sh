@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Times r803.exe against min_window.exe under Wine on a private X server, with the
-# same driver: from process start to the window being shown (visible and answering
-# messages), and from OK to the end of the process (with its file written). Prints the
-# median of several runs; the two programs take turns.
+# Times r803.exe against min_window.exe under Wine on a private X server with a window
+# manager, as on a desktop, with the same driver: from process start to the window
+# being shown (visible and answering messages), and from OK to the end of the process
+# (with its file written). Prints the median of several runs; the two programs take
+# turns.
 # Usage: compare_startup.sh <build dir of a Windows preset> [runs]
 set -euo pipefail
 build=$(realpath "$1")
@@ -13,11 +14,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=ja_JP.UTF
 "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
 loader=$("$root/scripts/wine-loader.sh")
 work=$(mktemp -d /tmp/r803-timing.XXXXXX)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'wineserver -k >/dev/null 2>&1 || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$work/display")
+# shellcheck source=../../scripts/xvfb-session.sh
+. "$root/scripts/xvfb-session.sh"
+trap 'wineserver -k >/dev/null 2>&1 || true; xvfb_session_stop; rm -rf "$work"' EXIT
+xvfb_session_start "$work/x"
 wineserver -k >/dev/null 2>&1 || true
 wineserver -p  # keep one Wine session for all runs, as on a desktop
 
