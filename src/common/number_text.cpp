@@ -163,6 +163,23 @@ constexpr double kPow10Double[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1
 
 enum class GridResult { Found, NoneNear, NotChecked };
 
+// Writes the `count` decimal digits of value (which has exactly that many), two at a
+// time.
+void WriteDigits(uint64_t value, char* out, int count) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  int i = count;
+  while (i >= 2) {
+    const auto pair = static_cast<size_t>(value % 100) * 2;
+    value /= 100;
+    out[--i] = kPairs[pair + 1];
+    out[--i] = kPairs[pair];
+  }
+  if (i == 1) out[0] = static_cast<char>('0' + value);
+}
+
 // The quick way for values from 1e-7 to below 10^precision (coordinates and lengths):
 // scale the value by 10^m to a `precision`-digit whole number c and check whether
 // c / 10^m reads back as the value. Both are exact doubles, so the division rounds
@@ -190,12 +207,22 @@ GridResult GridDigits(double magnitude, int precision, DecimalDigits& d) {
     }
   }
   if (!(scaled >= low && scaled < high)) return GridResult::NotChecked;
-  const uint64_t whole = static_cast<uint64_t>(scaled + 0.5);
+  uint64_t whole = static_cast<uint64_t>(scaled + 0.5);
   if (static_cast<double>(whole) / kPow10Double[m] != magnitude) return GridResult::NoneNear;
-  d.count =
-      static_cast<int>(std::to_chars(d.digits, d.digits + sizeof d.digits, whole).ptr - d.digits);
-  d.exponent = d.count - m;
-  StripTrailingZeros(d);
+  // whole has `precision` digits, or one more when the scaled value rounded up to
+  // 10^precision. Its trailing zeros (most of them, for the short decimals of
+  // coordinates; never more than 15) are taken off before the digits are written.
+  const int length = whole >= kPow10U64[precision] ? precision + 1 : precision;
+  int zeros = 0;
+  for (const int step : {8, 4, 2, 1}) {
+    if (whole % kPow10U64[step] == 0) {
+      whole /= kPow10U64[step];
+      zeros += step;
+    }
+  }
+  d.count = length - zeros;
+  d.exponent = length - m;
+  WriteDigits(whole, d.digits, d.count);
   return GridResult::Found;
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+// The command buffer's lines: an array of views, one per line, into large blocks of
+// text that the buffer owns. A million lines cost a few dozen allocations instead of
+// one heap string each (and as many frees at the end), and the writer reads the text
+// in the order it was written.
+//
+// Seen from outside it is the array of lines it replaces: size() follows the block
+// growth of the model (the views beyond the valid count are empty), line i is a view
+// that compares with text, and the array can be reserved, emptied and released.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class CommandLines {
+ public:
+  using value_type = std::u16string_view;
+  using const_iterator = std::vector<std::u16string_view>::const_iterator;
+
+  CommandLines() = default;
+  CommandLines(const CommandLines&) = delete;
+  CommandLines& operator=(const CommandLines&) = delete;
+  CommandLines(CommandLines&&) noexcept = default;
+  CommandLines& operator=(CommandLines&&) noexcept = default;
+
+  size_t size() const { return lines_.size(); }
+  bool empty() const { return lines_.empty(); }
+  size_t capacity() const { return lines_.capacity(); }
+  // Room for this many lines; std::bad_alloc or std::length_error when it cannot be had.
+  void reserve(size_t lines) { lines_.reserve(lines); }
+  // Entries up to this many, the new ones empty.
+  void resize(size_t lines) { lines_.resize(lines); }
+  const std::u16string_view& operator[](size_t i) const { return lines_[i]; }
+  const_iterator begin() const { return lines_.begin(); }
+  const_iterator end() const { return lines_.end(); }
+  const std::u16string_view* data() const { return lines_.data(); }
+
+  // Stores the text of line i (below size()), replacing what the entry showed.
+  void Set(size_t i, std::u16string_view text);
+  // Forgets every line but keeps the first block of text for the lines to come.
+  void clear();
+  void swap(CommandLines& other) noexcept;
+
+ private:
+  // Units of text per block; a longer line gets a block of its own.
+  static constexpr size_t kBlockUnits = size_t{1} << 20;
+
+  char16_t* Room(size_t units);
+
+  std::vector<std::u16string_view> lines_;
+  std::vector<std::unique_ptr<char16_t[]>> blocks_;
+  char16_t* free_ = nullptr;  // the unused end of the last block
+  size_t free_units_ = 0;
+};
