@@ -186,7 +186,15 @@ void WriteDigits(uint64_t value, char* out, int count) {
 // as reading the decimal c x 10^-m does. The candidate is the nearest one whenever
 // any decimal of `precision` digits reads back as the value: the scaled value then
 // lies within 0.22 of it (half an ulp of the value and the rounding of the product).
-GridResult GridDigits(double magnitude, int precision, DecimalDigits& d) {
+// A decimal found on the grid: value = digits x 10^(exponent - count), where digits
+// has exactly `count` decimal digits and no trailing zero.
+struct GridDecimal {
+  uint64_t digits = 0;
+  int count = 0;
+  int exponent = 0;
+};
+
+GridResult FindOnGrid(double magnitude, int precision, GridDecimal& g) {
   if (!(magnitude >= 1e-7 && magnitude < kPow10Double[precision])) return GridResult::NotChecked;
   // floor(log10(magnitude)), give or take one, from the binary exponent; corrected below.
   const int binary_exponent =
@@ -211,7 +219,7 @@ GridResult GridDigits(double magnitude, int precision, DecimalDigits& d) {
   if (static_cast<double>(whole) / kPow10Double[m] != magnitude) return GridResult::NoneNear;
   // whole has `precision` digits, or one more when the scaled value rounded up to
   // 10^precision. Its trailing zeros (most of them, for the short decimals of
-  // coordinates; never more than 15) are taken off before the digits are written.
+  // coordinates; never more than 15) are taken off.
   const int length = whole >= kPow10U64[precision] ? precision + 1 : precision;
   int zeros = 0;
   for (const int step : {8, 4, 2, 1}) {
@@ -220,10 +228,20 @@ GridResult GridDigits(double magnitude, int precision, DecimalDigits& d) {
       zeros += step;
     }
   }
-  d.count = length - zeros;
-  d.exponent = length - m;
-  WriteDigits(whole, d.digits, d.count);
+  g.digits = whole;
+  g.count = length - zeros;
+  g.exponent = length - m;
   return GridResult::Found;
+}
+
+GridResult GridDigits(double magnitude, int precision, DecimalDigits& d) {
+  GridDecimal g;
+  const GridResult result = FindOnGrid(magnitude, precision, g);
+  if (result != GridResult::Found) return result;
+  d.count = g.count;
+  d.exponent = g.exponent;
+  WriteDigits(g.digits, d.digits, g.count);
+  return result;
 }
 
 // The value rounded to `precision` (1 to 18) significant digits, halves away from
@@ -321,6 +339,25 @@ bool AppendNonFinite(std::u16string& out, double value) {
   return false;
 }
 
+// The plain notation of a grid decimal with at least one digit before the separator
+// (as WriteGeneral writes it), straight from its digits: the most common numbers of
+// the exchange file, coordinates with a few decimals, take this way.
+std::size_t WritePlainGridDecimal(char16_t* out, const GridDecimal& g, bool negative,
+                                  char16_t separator) {
+  char digits[24];
+  WriteDigits(g.digits, digits, g.count);
+  char16_t* p = out;
+  if (negative) *p++ = u'-';
+  const int whole_digits = std::min(g.count, g.exponent);
+  for (int i = 0; i < whole_digits; ++i) *p++ = static_cast<char16_t>(digits[i]);
+  for (int i = g.count; i < g.exponent; ++i) *p++ = u'0';
+  if (g.count > g.exponent) {
+    *p++ = separator;
+    for (int i = g.exponent; i < g.count; ++i) *p++ = static_cast<char16_t>(digits[i]);
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
 // Writes the general-format text of any value (non-finite ones included) and returns
 // its length.
 std::size_t WriteGeneralText(char16_t* out, double value, int precision, char16_t separator) {
@@ -331,6 +368,13 @@ std::size_t WriteGeneralText(char16_t* out, double value, int precision, char16_
   if (std::isnan(value)) return copy(u"NAN");
   if (std::isinf(value)) return copy(value < 0 ? u"-INF" : u"INF");
   if (value == 0) return copy(u"0");
+  if (precision <= 15) {
+    GridDecimal g;
+    if (FindOnGrid(std::fabs(value), precision, g) == GridResult::Found && g.exponent >= 1 &&
+        g.exponent <= precision) {
+      return WritePlainGridDecimal(out, g, value < 0, separator);
+    }
+  }
   return WriteGeneral(out, SignificantDigits(std::fabs(value), precision), value < 0, separator,
                       precision);
 }

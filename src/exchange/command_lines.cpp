@@ -1,9 +1,28 @@
 #include "exchange/command_lines.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "platform/platform.h"
+
+void CommandLines::BlockDeleter::operator()(char16_t* block) const {
+  if (aligned) {
+    ::operator delete[](block, std::align_val_t{kLargePageBytes});
+  } else {
+    delete[] block;
+  }
+}
+
+CommandLines::Block CommandLines::NewBlock(size_t units) {
+  const size_t bytes = units * sizeof(char16_t);
+  if (bytes < kLargePageBytes) return Block(new char16_t[units], BlockDeleter{false});
+  void* const memory = ::operator new[](bytes, std::align_val_t{kLargePageBytes});
+  Block block(static_cast<char16_t*>(memory), BlockDeleter{true});
+  // Filled line by line from the start.
+  platform::PreferLargePages(memory, bytes);
+  return block;
+}
 
 char16_t* CommandLines::Room(size_t units) {
   if (units <= free_units_) {
@@ -12,14 +31,26 @@ char16_t* CommandLines::Room(size_t units) {
     free_units_ -= units;
     return room;
   }
-  const size_t block = std::max(units, kBlockUnits);
-  blocks_.push_back(std::unique_ptr<char16_t[]>(new char16_t[block]));
+  const size_t doubled = kFirstBlockUnits << std::min<size_t>(blocks_.size(), 9);
+  const size_t block = std::max(units, std::min(doubled, kLargestBlockUnits));
+  blocks_.push_back(NewBlock(block));
+  if (blocks_.size() == 1) first_block_units_ = block;
   char16_t* const room = blocks_.back().get();
-  // Filled line by line from the start.
-  platform::PreferLargePages(room, block * sizeof(char16_t));
   free_ = room + units;
   free_units_ = block - units;
   return room;
+}
+
+void CommandLines::resize(size_t lines) {
+  if (lines > lines_.capacity()) {
+    // Grow by doubling, as the vector would, and let the new room, which is filled line
+    // by line, be mapped with large pages.
+    lines_.reserve(std::max({lines, lines_.capacity() * 2, size_t{4096}}));
+    const size_t filled = lines_.size();
+    platform::PreferLargePages(lines_.data() + filled,
+                               (lines_.capacity() - filled) * sizeof(std::u16string_view));
+  }
+  lines_.resize(lines);
 }
 
 void CommandLines::Set(size_t i, std::u16string_view text) {
@@ -39,16 +70,15 @@ void CommandLines::clear() {
     free_ = nullptr;
     free_units_ = 0;
   } else {
-    // The first block may be one line's own, longer than a normal block; it is reused
-    // only up to the normal size.
     free_ = blocks_.front().get();
-    free_units_ = kBlockUnits;
+    free_units_ = first_block_units_;
   }
 }
 
 void CommandLines::swap(CommandLines& other) noexcept {
   lines_.swap(other.lines_);
   blocks_.swap(other.blocks_);
+  std::swap(first_block_units_, other.first_block_units_);
   std::swap(free_, other.free_);
   std::swap(free_units_, other.free_units_);
 }

@@ -30,7 +30,7 @@ class CommandLines {
   // Room for this many lines; std::bad_alloc or std::length_error when it cannot be had.
   void reserve(size_t lines) { lines_.reserve(lines); }
   // Entries up to this many, the new ones empty.
-  void resize(size_t lines) { lines_.resize(lines); }
+  void resize(size_t lines);
   const std::u16string_view& operator[](size_t i) const { return lines_[i]; }
   const_iterator begin() const { return lines_.begin(); }
   const_iterator end() const { return lines_.end(); }
@@ -43,13 +43,28 @@ class CommandLines {
   void swap(CommandLines& other) noexcept;
 
  private:
-  // Units of text per block; a longer line gets a block of its own.
-  static constexpr size_t kBlockUnits = size_t{1} << 20;
+  // Units of text of the first block; each further block is twice as large as the one
+  // before, up to the last size, so a few lines take little room and a million lines
+  // take a few large blocks (which the system can map with large pages). A longer line
+  // gets a block of its own.
+  static constexpr size_t kFirstBlockUnits = size_t{1} << 15;
+  static constexpr size_t kLargestBlockUnits = size_t{1} << 24;
+
+  // Blocks of 2 MB and more start on a 2 MB boundary, so that all of each can be
+  // mapped with large pages (one page fault per 2 MB instead of 512).
+  static constexpr size_t kLargePageBytes = size_t{1} << 21;
+  struct BlockDeleter {
+    bool aligned = false;
+    void operator()(char16_t* block) const;
+  };
+  using Block = std::unique_ptr<char16_t[], BlockDeleter>;
+  static Block NewBlock(size_t units);
 
   char16_t* Room(size_t units);
 
   std::vector<std::u16string_view> lines_;
-  std::vector<std::unique_ptr<char16_t[]>> blocks_;
+  std::vector<Block> blocks_;
+  size_t first_block_units_ = 0;
   char16_t* free_ = nullptr;  // the unused end of the last block
   size_t free_units_ = 0;
 };
