@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "common/file_helpers.h"
 #include "common/float_error.h"
@@ -141,20 +142,6 @@ void DecodeUtf8Piece(std::string_view piece, std::u16string& text) {
     i = end;
   }
   text.resize(length);
-}
-
-// True when every byte is below 0x80, eight bytes at a time.
-bool IsAsciiBytes(std::string_view bytes) {
-  const char* p = bytes.data();
-  const char* const end = p + bytes.size();
-  uint64_t any = 0;
-  for (; end - p >= 8; p += 8) {
-    uint64_t word = 0;
-    std::memcpy(&word, p, 8);
-    any |= word;
-  }
-  for (; p != end; ++p) any |= static_cast<uint8_t>(*p);
-  return (any & 0x8080808080808080ULL) == 0;
 }
 
 // The stretch of bytes from start up to and including the next LF (or to the end).
@@ -792,9 +779,11 @@ class PieceReader {
   bool Read(std::string_view piece) {
     switch (encoding_) {
       case TextEncoding::Utf8:
+        FindOtherStretches(piece);
         return ReadBytes(piece);
       case TextEncoding::Ansi:
-        if (!ConvertAnsiStretches(piece)) {
+        FindOtherStretches(piece);
+        if (!ConvertAnsiStretches()) {
           // The conversion did not keep one LF per stretch: the piece as one text.
           return ReadDecoded(platform::AnsiToUtf16(piece));
         }
@@ -810,27 +799,50 @@ class PieceReader {
   }
 
  private:
+  // The lines of the piece in order: the ASCII ones tokenised from the bytes, which also
+  // find their ends, the stretches found before with other bytes decoded.
   bool ReadBytes(std::string_view piece) {
-    for (size_t start = 0; start < piece.size();) {
-      const std::string_view stretch = StretchFrom(piece, start);
-      start += stretch.size();
-      if (!(IsAsciiBytes(stretch) ? ReadAsciiStretch(stretch) : ReadOtherStretch(stretch))) {
-        return false;
+    const char* p = piece.data();
+    const char* const end = p + piece.size();
+    size_t next_other = 0;
+    while (p != end) {
+      if (next_other < others_.size() && p == others_[next_other].data()) {
+        if (!ReadOtherStretch(others_[next_other])) return false;
+        p += others_[next_other].size();
+        ++next_other;
+        continue;
       }
+      // An ASCII line; the next stretch with other bytes starts after a line break.
+      const char* const limit = next_other < others_.size() ? others_[next_other].data() : end;
+      p = lines_.ReadAscii(p, limit);
+      if (p == limit) continue;
+      if (*p == '\0') return false;  // a NUL ends the text
+      p += (*p == '\r' && p + 1 != limit && p[1] == '\n') ? 2 : 1;
     }
     return true;
   }
 
-  bool ReadAsciiStretch(std::string_view stretch) {
-    const char* p = stretch.data();
-    const char* const end = p + stretch.size();
-    while (p != end) {
-      p = lines_.ReadAscii(p, end);
-      if (p == end) break;
-      if (*p == '\0') return false;  // a NUL ends the text
-      p += (*p == '\r' && p + 1 != end && p[1] == '\n') ? 2 : 1;
+  // Finds the stretches (up to and including an LF) that hold a byte of 0x80 or above;
+  // the ASCII between them is looked at eight bytes at a time.
+  void FindOtherStretches(std::string_view piece) {
+    others_.clear();
+    const char* const data = piece.data();
+    size_t scanned = 0;  // always the start of a stretch
+    for (;;) {
+      size_t high = scanned;
+      for (; high + 8 <= piece.size(); high += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, data + high, 8);
+        if (word & 0x8080808080808080ULL) break;
+      }
+      while (high < piece.size() && static_cast<uint8_t>(data[high]) < 0x80) ++high;
+      if (high == piece.size()) return;
+      size_t start = high;
+      while (start > scanned && data[start - 1] != '\n') --start;
+      const std::string_view stretch = StretchFrom(piece, start);
+      others_.push_back(stretch);
+      scanned = start + stretch.size();
     }
-    return true;
   }
 
   bool ReadOtherStretch(std::string_view stretch) {
@@ -850,13 +862,10 @@ class PieceReader {
   // Converts the stretches of the piece that are not plain ASCII in one call (each
   // call of the code page's converter has a cost of its own). False when the result
   // does not hold one LF per converted stretch that ends in one.
-  bool ConvertAnsiStretches(std::string_view piece) {
+  bool ConvertAnsiStretches() {
     batch_.clear();
     size_t breaks = 0;
-    for (size_t start = 0; start < piece.size();) {
-      const std::string_view stretch = StretchFrom(piece, start);
-      start += stretch.size();
-      if (IsAsciiBytes(stretch)) continue;
+    for (const std::string_view stretch : others_) {
       batch_.append(stretch);
       if (stretch.back() == '\n') ++breaks;
     }
@@ -876,6 +885,7 @@ class PieceReader {
   ExchangeLineReader lines_;
   TextEncoding encoding_;
   std::u16string decoded_;
+  std::vector<std::string_view> others_;  // of the current piece
   std::string batch_;
   std::u16string converted_;
   size_t converted_taken_ = 0;
