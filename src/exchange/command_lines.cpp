@@ -41,29 +41,33 @@ char16_t* CommandLines::Room(size_t units) {
   return room;
 }
 
-void CommandLines::resize(size_t lines) {
-  if (lines > lines_.capacity()) {
-    // Grow by doubling, as the vector would, and let the new room, which is filled line
-    // by line, be mapped with large pages.
-    lines_.reserve(std::max({lines, lines_.capacity() * 2, size_t{4096}}));
-    const size_t filled = lines_.size();
-    platform::PreferLargePages(lines_.data() + filled,
-                               (lines_.capacity() - filled) * sizeof(std::u16string_view));
-  }
-  lines_.resize(lines);
+void CommandLines::Grow() {
+  // Grow by doubling, as the vector would, and let the new room, which is filled line
+  // by line, be mapped with large pages.
+  lines_.reserve(std::max(lines_.capacity() * 2, size_t{4096}));
+  const size_t filled = lines_.size();
+  platform::PreferLargePages(lines_.data() + filled,
+                             (lines_.capacity() - filled) * sizeof(std::u16string_view));
 }
 
 void CommandLines::Set(size_t i, std::u16string_view text) {
-  if (text.empty()) {
-    lines_[i] = std::u16string_view();
+  std::u16string_view stored;
+  if (!text.empty()) {
+    char16_t* const room = Room(text.size());
+    std::copy(text.begin(), text.end(), room);
+    stored = std::u16string_view(room, text.size());
+  }
+  if (i < lines_.size()) {
+    lines_[i] = stored;
     return;
   }
-  char16_t* const room = Room(text.size());
-  std::copy(text.begin(), text.end(), room);
-  lines_[i] = std::u16string_view(room, text.size());
+  if (i > lines_.size()) lines_.resize(i);  // the entries between read as empty anyway
+  if (lines_.size() == lines_.capacity()) Grow();
+  lines_.push_back(stored);
 }
 
 void CommandLines::clear() {
+  size_ = 0;
   lines_.clear();
   if (blocks_.size() > 1) blocks_.erase(blocks_.begin() + 1, blocks_.end());
   if (blocks_.empty()) {
@@ -76,6 +80,7 @@ void CommandLines::clear() {
 }
 
 void CommandLines::swap(CommandLines& other) noexcept {
+  std::swap(size_, other.size_);
   lines_.swap(other.lines_);
   blocks_.swap(other.blocks_);
   std::swap(first_block_units_, other.first_block_units_);

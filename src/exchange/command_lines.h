@@ -5,8 +5,9 @@
 // in the order it was written.
 //
 // Seen from outside it is the array of lines it replaces: size() follows the block
-// growth of the model (the views beyond the valid count are empty), line i is a view
-// that compares with text, and the array can be reserved, emptied and released.
+// growth of the model (the entries beyond the lines stored read as empty, and are not
+// stored), line i is a view that compares with text, and the array can be reserved,
+// emptied and released. begin() to end() are the lines stored so far.
 
 #include <cstddef>
 #include <memory>
@@ -24,14 +25,19 @@ class CommandLines {
   CommandLines(CommandLines&&) noexcept = default;
   CommandLines& operator=(CommandLines&&) noexcept = default;
 
-  size_t size() const { return lines_.size(); }
-  bool empty() const { return lines_.empty(); }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
   size_t capacity() const { return lines_.capacity(); }
   // Room for this many lines; std::bad_alloc or std::length_error when it cannot be had.
   void reserve(size_t lines) { lines_.reserve(lines); }
   // Entries up to this many, the new ones empty.
-  void resize(size_t lines);
-  const std::u16string_view& operator[](size_t i) const { return lines_[i]; }
+  void resize(size_t lines) {
+    size_ = lines;
+    if (lines < lines_.size()) lines_.resize(lines);
+  }
+  std::u16string_view operator[](size_t i) const {
+    return i < lines_.size() ? lines_[i] : std::u16string_view();
+  }
   const_iterator begin() const { return lines_.begin(); }
   const_iterator end() const { return lines_.end(); }
   const std::u16string_view* data() const { return lines_.data(); }
@@ -62,6 +68,10 @@ class CommandLines {
 
   char16_t* Room(size_t units);
 
+  // Makes room for one more stored line.
+  void Grow();
+
+  size_t size_ = 0;
   std::vector<std::u16string_view> lines_;
   std::vector<Block> blocks_;
   size_t first_block_units_ = 0;
