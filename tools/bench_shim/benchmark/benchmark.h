@@ -205,9 +205,15 @@ inline void Print(const Row& row, TimeUnit unit) {
       for (const auto& [name, value] : row.counters) line << ',' << value;
     }
   } else {
-    char head[160];
-    std::snprintf(head, sizeof head, "%-40s %10.3g %-2s %10.3g %-2s %10lld", row.name.c_str(),
-                  row.real, UnitName(unit), row.cpu, UnitName(unit),
+    // As the library prints times: whole units from 100 on, three digits below.
+    const auto time = [](double t) {
+      char text[32];
+      std::snprintf(text, sizeof text, t >= 100 ? "%.0f" : "%.3g", t);
+      return std::string(text);
+    };
+    char head[200];
+    std::snprintf(head, sizeof head, "%-40s %10s %-2s %10s %-2s %10lld", row.name.c_str(),
+                  time(row.real).c_str(), UnitName(unit), time(row.cpu).c_str(), UnitName(unit),
                   static_cast<long long>(row.iterations));
     line << head;
     if (!row.error.empty()) {
