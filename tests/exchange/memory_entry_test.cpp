@@ -163,8 +163,9 @@ std::string TrickyAsciiLines() {
       "\t 5\t6  7 8 \r\n1 2 3\r\n1 2 3 4 5\r\n1e3 -2.5E-2 +.5 0x10\r\nhs 1 2 3\r\nhk\r\n"
       "12file=x y\r\nab=cd 1 2 3\r\n1 2 3 4\x01\x02\r\n\x7F 1 2 3\r\n\r\n\n\r\r\n  \r\n\"\r\n"
       "hcw 1 2 3 4 5 6 7 8 9 10 11\r\nlgZ\r\nlyA 3\r\n";
+  // 404 fields: the four beyond the 400th would make a line if they were read as one.
   lines += "hrgb";
-  for (int i = 0; i < 450; ++i) lines += " " + std::to_string(i);
+  for (int i = 0; i < 403; ++i) lines += " " + std::to_string(i);
   lines += "\r\n";
   lines += "1 1 1 1";  // no final break
   return lines;
