@@ -163,13 +163,38 @@ constexpr double kPow10Double[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1
 
 enum class GridResult { Found, NoneNear, NotChecked };
 
+// Writes the `count` decimal digits of value (which has exactly that many), two at a
+// time.
+void WriteDigits(uint64_t value, char* out, int count) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  int i = count;
+  while (i >= 2) {
+    const auto pair = static_cast<size_t>(value % 100) * 2;
+    value /= 100;
+    out[--i] = kPairs[pair + 1];
+    out[--i] = kPairs[pair];
+  }
+  if (i == 1) out[0] = static_cast<char>('0' + value);
+}
+
 // The quick way for values from 1e-7 to below 10^precision (coordinates and lengths):
 // scale the value by 10^m to a `precision`-digit whole number c and check whether
 // c / 10^m reads back as the value. Both are exact doubles, so the division rounds
 // as reading the decimal c x 10^-m does. The candidate is the nearest one whenever
 // any decimal of `precision` digits reads back as the value: the scaled value then
 // lies within 0.22 of it (half an ulp of the value and the rounding of the product).
-GridResult GridDigits(double magnitude, int precision, DecimalDigits& d) {
+// A decimal found on the grid: value = digits x 10^(exponent - count), where digits
+// has exactly `count` decimal digits and no trailing zero.
+struct GridDecimal {
+  uint64_t digits = 0;
+  int count = 0;
+  int exponent = 0;
+};
+
+GridResult FindOnGrid(double magnitude, int precision, GridDecimal& g) {
   if (!(magnitude >= 1e-7 && magnitude < kPow10Double[precision])) return GridResult::NotChecked;
   // floor(log10(magnitude)), give or take one, from the binary exponent; corrected below.
   const int binary_exponent =
@@ -190,13 +215,33 @@ GridResult GridDigits(double magnitude, int precision, DecimalDigits& d) {
     }
   }
   if (!(scaled >= low && scaled < high)) return GridResult::NotChecked;
-  const uint64_t whole = static_cast<uint64_t>(scaled + 0.5);
+  uint64_t whole = static_cast<uint64_t>(scaled + 0.5);
   if (static_cast<double>(whole) / kPow10Double[m] != magnitude) return GridResult::NoneNear;
-  d.count =
-      static_cast<int>(std::to_chars(d.digits, d.digits + sizeof d.digits, whole).ptr - d.digits);
-  d.exponent = d.count - m;
-  StripTrailingZeros(d);
+  // whole has `precision` digits, or one more when the scaled value rounded up to
+  // 10^precision. Its trailing zeros (most of them, for the short decimals of
+  // coordinates; never more than 15) are taken off.
+  const int length = whole >= kPow10U64[precision] ? precision + 1 : precision;
+  int zeros = 0;
+  for (const int step : {8, 4, 2, 1}) {
+    if (whole % kPow10U64[step] == 0) {
+      whole /= kPow10U64[step];
+      zeros += step;
+    }
+  }
+  g.digits = whole;
+  g.count = length - zeros;
+  g.exponent = length - m;
   return GridResult::Found;
+}
+
+GridResult GridDigits(double magnitude, int precision, DecimalDigits& d) {
+  GridDecimal g;
+  const GridResult result = FindOnGrid(magnitude, precision, g);
+  if (result != GridResult::Found) return result;
+  d.count = g.count;
+  d.exponent = g.exponent;
+  WriteDigits(g.digits, d.digits, g.count);
+  return result;
 }
 
 // The value rounded to `precision` (1 to 18) significant digits, halves away from
@@ -294,6 +339,25 @@ bool AppendNonFinite(std::u16string& out, double value) {
   return false;
 }
 
+// The plain notation of a grid decimal with at least one digit before the separator
+// (as WriteGeneral writes it), straight from its digits: the most common numbers of
+// the exchange file, coordinates with a few decimals, take this way.
+std::size_t WritePlainGridDecimal(char16_t* out, const GridDecimal& g, bool negative,
+                                  char16_t separator) {
+  char digits[24];
+  WriteDigits(g.digits, digits, g.count);
+  char16_t* p = out;
+  if (negative) *p++ = u'-';
+  const int whole_digits = std::min(g.count, g.exponent);
+  for (int i = 0; i < whole_digits; ++i) *p++ = static_cast<char16_t>(digits[i]);
+  for (int i = g.count; i < g.exponent; ++i) *p++ = u'0';
+  if (g.count > g.exponent) {
+    *p++ = separator;
+    for (int i = g.exponent; i < g.count; ++i) *p++ = static_cast<char16_t>(digits[i]);
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
 // Writes the general-format text of any value (non-finite ones included) and returns
 // its length.
 std::size_t WriteGeneralText(char16_t* out, double value, int precision, char16_t separator) {
@@ -304,6 +368,13 @@ std::size_t WriteGeneralText(char16_t* out, double value, int precision, char16_
   if (std::isnan(value)) return copy(u"NAN");
   if (std::isinf(value)) return copy(value < 0 ? u"-INF" : u"INF");
   if (value == 0) return copy(u"0");
+  if (precision <= 15) {
+    GridDecimal g;
+    if (FindOnGrid(std::fabs(value), precision, g) == GridResult::Found && g.exponent >= 1 &&
+        g.exponent <= precision) {
+      return WritePlainGridDecimal(out, g, value < 0, separator);
+    }
+  }
   return WriteGeneral(out, SignificantDigits(std::fabs(value), precision), value < 0, separator,
                       precision);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "common/utf8_encode.h"
 #include "platform/platform.h"
@@ -139,7 +140,19 @@ char* WriteUtf8(std::u16string_view text, char* out) {
   const char16_t* in = text.data();
   std::size_t i = 0;
   while (i < size) {
-    // Runs of ASCII, the bulk of every exchange and settings file, are copied as bytes.
+    // Runs of ASCII, the bulk of every exchange and settings file, are copied as bytes,
+    // eight units at a time where they can be.
+    if (i + 8 <= size) {
+      uint64_t low = 0, high = 0;
+      std::memcpy(&low, in + i, 8);
+      std::memcpy(&high, in + i + 4, 8);
+      if (((low | high) & 0xFF80FF80FF80FF80ULL) == 0) {
+        for (int k = 0; k < 8; ++k) out[k] = static_cast<char>(in[i + static_cast<std::size_t>(k)]);
+        out += 8;
+        i += 8;
+        continue;
+      }
+    }
     if (in[i] < 0x80) {
       *out++ = static_cast<char>(in[i++]);
       continue;

@@ -19,6 +19,13 @@ void Release(std::vector<Record>& array) {
   std::vector<Record>().swap(array);
 }
 
+void Empty(CommandLines& lines, int32_t& count) {
+  CommandLines().swap(lines);
+  count = 0;
+}
+
+void Release(CommandLines& lines) { CommandLines().swap(lines); }
+
 struct Rgb {
   int32_t col;
   int32_t r, g, b;

@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/command_lines.h"
 #include "exchange/jww_records.h"
 
 class TJGdata {
@@ -63,18 +64,23 @@ class TJGdata {
   // Reads the host's exchange file into the object. True when the file was read; a
   // missing or unreadable file leaves every default in place.
   bool OpenTempFile(const std::u16string& fn);
+  // Reads the bytes of a host file held in memory, exactly as OpenTempFile reads the
+  // same bytes from a file.
+  bool OpenTempBytes(std::string_view bytes);
 
   // ---- Command buffer and writer ---------------------------------------------------
   // Resets the output state: every first-use flag set, last-written values at their
   // defaults, so the first attribute command of each kind is always written.
   void S_Init();
   // Appends one output line to the command buffer.
-  void SendMem(std::u16string s);
+  void SendMem(std::u16string_view s);
   // Writes the command buffer to fn (or "hq" alone when it is empty), UTF-8 with its
   // byte-order mark when the host's file was UTF-8, else the ANSI code page; CR LF after
   // every line. The target is replaced in one step; when that fails, the target is
   // deleted if possible. True when the file was written.
   bool SaveTempFile(const std::u16string& fn);
+  // The bytes SaveTempFile writes. Throws std::bad_alloc when they cannot be held.
+  std::string SaveTempBytes() const;
 
   // ---- Attribute commands (written only when they change the host's state) ---------
   void S_LGrp(int32_t lgrp);
@@ -275,7 +281,7 @@ class TJGdata {
   int32_t EntSldGN = 0;
   std::vector<TJwwEntSldD> EntSldG;
   int32_t t_MemN = 0;
-  std::vector<std::u16string> t_Mem;  // output command lines, without line breaks
+  CommandLines t_Mem;  // output command lines, without line breaks
   int32_t t_PLineN = 0;
   std::vector<TJwwPLine> t_PLine;  // buffered polyline segments
   int32_t aCol = 0;                // display colour of the last colour set by an appender

@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "common/file_helpers.h"
 #include "common/float_error.h"
 #include "common/number_text.h"
 #include "common/text_codec.h"
-#include "common/text_file.h"
 #include "exchange/code_units.h"
 #include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
@@ -145,86 +145,27 @@ void DecodeUtf8Piece(std::string_view piece, std::u16string& text) {
   text.resize(length);
 }
 
-bool IsAsciiBytes(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(),
-                     [](char b) { return static_cast<uint8_t>(b) < 0x80; });
+// The stretch of bytes from start up to and including the next LF (or to the end).
+std::string_view StretchFrom(std::string_view bytes, size_t start) {
+  const void* lf = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+  const size_t end =
+      lf ? static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) + 1 : bytes.size();
+  return bytes.substr(start, end - start);
 }
 
-// The ANSI code page. A byte below 0x80 that starts a character is the same ASCII
-// character in every ANSI code page, and an LF byte always starts one (no code page
-// uses it inside a character), so the stretches up to each LF that hold only ASCII are
-// widened directly; the others are converted together in one call and the result is
-// split at its LFs. Should the conversion not give one LF per stretch, the whole piece
-// is converted as one text.
-void DecodeAnsiPiece(std::string_view piece, std::u16string& text, std::string& batch) {
-  batch.clear();
-  size_t batched_breaks = 0;
-  for (size_t start = 0; start < piece.size();) {
-    const size_t lf = piece.find('\n', start);
-    const size_t end = lf == std::string_view::npos ? piece.size() : lf + 1;
-    const std::string_view stretch = piece.substr(start, end - start);
-    if (!IsAsciiBytes(stretch)) {
-      batch.append(stretch);
-      if (lf != std::string_view::npos) ++batched_breaks;
-    }
-    start = end;
-  }
-  if (batch.empty()) {
-    text.assign(piece.begin(), piece.end());  // widens each byte
-    return;
-  }
-  const std::u16string converted = platform::AnsiToUtf16(batch);
-  if (static_cast<size_t>(std::count(converted.begin(), converted.end(), u'\n')) !=
-      batched_breaks) {
-    text = platform::AnsiToUtf16(piece);
-    return;
-  }
-  text.clear();
-  size_t taken = 0;  // of the converted text
-  for (size_t start = 0; start < piece.size();) {
-    const size_t lf = piece.find('\n', start);
-    const size_t end = lf == std::string_view::npos ? piece.size() : lf + 1;
-    const std::string_view stretch = piece.substr(start, end - start);
-    if (IsAsciiBytes(stretch)) {
-      text.append(stretch.begin(), stretch.end());
-    } else {
-      const size_t next = converted.find(u'\n', taken);
-      const size_t stop = next == std::u16string::npos ? converted.size() : next + 1;
-      text.append(converted, taken, stop - taken);
-      taken = stop;
-    }
-    start = end;
-  }
-}
+// A source of a host file's bytes: hands them on in pieces, only the last of them
+// shorter than kReadPieceBytes, to consume, which returns false to stop. False when
+// the bytes cannot be had.
+using ByteSource = std::function<bool(const std::function<bool(std::string_view)>& consume)>;
 
-// Decodes one piece into text, whose storage is reused from piece to piece.
-void DecodePiece(std::string_view piece, TextEncoding encoding, std::u16string& text,
-                 std::string& batch) {
-  switch (encoding) {
-    case TextEncoding::Utf8:
-      DecodeUtf8Piece(piece, text);
-      return;
-    case TextEncoding::Ansi:
-      DecodeAnsiPiece(piece, text, batch);
-      return;
-    case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE: {
-      std::string marked = encoding == TextEncoding::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
-      marked.append(piece);
-      text = DecodeByByteOrderMark(marked).text;
-      return;
-    }
-  }
-}
-
-// Reads the file in pieces that each end at a line break (see LinePieces), without
+// Reads the bytes in pieces that each end at a line break (see LinePieces), without
 // the byte-order mark, which sets the encoding before the first piece is handed on.
-// consume returns false to stop. False when the file cannot be read.
-bool ForEachLinePiece(const std::u16string& path, TextEncoding& encoding,
+// consume returns false to stop. False when the bytes cannot be read.
+bool ForEachLinePiece(const ByteSource& source, TextEncoding& encoding,
                       const std::function<bool(std::string_view)>& consume) {
   std::optional<LinePieces> pieces;
   bool stopped = false;
-  const bool read = platform::ReadFileInPieces(path, kReadPieceBytes, [&](std::string_view bytes) {
+  const bool read = source([&](std::string_view bytes) {
     if (!pieces) {
       // Only the last piece is shorter than a full one, so a mark is never split.
       encoding = DecodeByByteOrderMark(bytes.substr(0, 3)).encoding;
@@ -255,50 +196,81 @@ bool Coincide(Point a, Point b) {
 }  // namespace
 
 // Tokenises one line into reused buffers and applies it to the exchange object. The
-// fields are stored one after another in one character buffer.
+// fields are stored one after another in one character buffer, as UTF-16 whatever
+// the line was given in.
 class ExchangeLineReader {
  public:
-  void Read(TJGdata& d, std::u16string_view line) {
-    if (!Tokenise(line)) return;
-    d_ = &d;
-    Dispatch();
+  explicit ExchangeLineReader(TJGdata& d) : d_(&d) {}
+
+  // A line without its line break.
+  void Read(std::u16string_view line) {
+    Tokenise<false>(line.data(), line.data() + line.size());
+    if (count_ > 0) Dispatch();
+  }
+
+  // Reads the line that starts at first and ends before the next CR, LF or NUL (or at
+  // last), given as ASCII bytes, and returns where it ended.
+  const char* ReadAscii(const char* first, const char* last) {
+    const char* const end = Tokenise<true>(first, last);
+    if (count_ > 0) Dispatch();
+    return end;
   }
 
  private:
-  // Splits the line into at most 400 fields. Outside the verbatim tail a space or tab
-  // ends a non-empty field, other characters below U+0020 are dropped, a double quote
-  // starts the tail (and is not kept), an equals sign is kept and starts the tail;
-  // inside the tail everything from U+0020 up is kept. False for a line with no field.
-  bool Tokenise(std::u16string_view line) {
-    if (chars_.size() < line.size()) chars_.resize(line.size());
-    char16_t* out = chars_.data();
+  // A CR, LF or NUL, when the line is read out of the text around it.
+  template <bool kFindsLineEnd>
+  static bool EndsLine(uint32_t c) {
+    return kFindsLineEnd && (c == u'\r' || c == u'\n' || c == 0);
+  }
+
+  // Splits the line into at most 400 fields and returns where the line ends: at last,
+  // or, when kFindsLineEnd, at the first CR, LF or NUL. Outside the verbatim tail a space or tab
+  // ends a non-empty field, other characters below U+0020 are dropped, a double quote starts the
+  // tail (and is not kept), an equals sign is kept and starts the tail; inside the tail everything
+  // from U+0020 up is kept. No field at all leaves count_ at 0. Units are bytes below 0x80 or
+  // UTF-16 code units; both widen to UTF-16 as they are.
+  template <bool kFindsLineEnd, typename Unit>
+  const Unit* Tokenise(const Unit* p, const Unit* const last) {
+    const auto size = static_cast<size_t>(last - p);
+    if (chars_.size() < size) chars_.resize(std::max(size, 2 * chars_.size()));
+    char16_t* const out = chars_.data();
     size_t length = 0;
     size_t field = 0;
     starts_[0] = 0;
-    bool verbatim = false;
-    for (const char16_t c : line) {
-      if (verbatim) {
-        if (c >= 0x20) out[length++] = c;
-        continue;
-      }
-      if (c == u'"') {
-        verbatim = true;
-      } else if (c == u'=') {
-        out[length++] = c;
-        verbatim = true;
+    count_ = 0;
+    for (; p != last; ++p) {
+      const uint32_t c = static_cast<std::make_unsigned_t<Unit>>(*p);
+      if (c > 0x20 && c != u'"' && c != u'=') {
+        out[length++] = static_cast<char16_t>(c);
       } else if (c == u' ' || c == u'\t') {
         if (length == starts_[field]) continue;
-        if (field + 1 == kMaxFields) break;  // fields beyond the 400th are dropped
+        if (field + 1 == kMaxFields) {  // fields beyond the 400th are dropped
+          while (p != last && !EndsLine<kFindsLineEnd>(static_cast<std::make_unsigned_t<Unit>>(*p)))
+            ++p;
+          break;
+        }
         ends_[field] = length;
         ++field;
         starts_[field] = length;
-      } else if (c >= 0x20) {
-        out[length++] = c;
+      } else if (c == u'"' || c == u'=') {
+        if (c == u'=') out[length++] = u'=';
+        // The verbatim tail: everything from U+0020 up, to the end of the line.
+        for (++p; p != last; ++p) {
+          const uint32_t t = static_cast<std::make_unsigned_t<Unit>>(*p);
+          if (t >= 0x20) {
+            out[length++] = static_cast<char16_t>(t);
+          } else if (EndsLine<kFindsLineEnd>(t)) {
+            break;
+          }
+        }
+        break;
+      } else if (EndsLine<kFindsLineEnd>(c)) {
+        break;
       }
     }
     ends_[field] = length;
-    count_ = field + 1;
-    return !(field == 0 && length == 0);
+    if (!(field == 0 && length == 0)) count_ = field + 1;
+    return p;
   }
 
   std::u16string_view F(size_t k) const {
@@ -342,7 +314,7 @@ class ExchangeLineReader {
   void ReadRoundSolid(int32_t kind, std::vector<Record>& array, int32_t& count);
   void ReadLineSegment();
 
-  TJGdata* d_ = nullptr;
+  TJGdata* d_;
   std::u16string chars_;
   std::array<size_t, kMaxFields> starts_{};
   std::array<size_t, kMaxFields> ends_{};
@@ -355,7 +327,17 @@ void ExchangeLineReader::Dispatch() {
     d_->ZumenFile = std::u16string(TailFrom(f0, 5));
     return;
   }
-  if (ReadHostSettings(f0) || ReadAttribute(f0) || ReadMarker(f0) || ReadEntity(f0)) return;
+  // Each group of keywords is only tried for the first characters its keywords start
+  // with, so the lines of numbers, the bulk of every file, are not compared with any.
+  const char16_t c = f0.empty() ? u'\0' : f0[0];
+  const bool host = c == u'h' || c == u'b' || c == u'l';
+  const bool attribute = c == u'l' || c == u'c' || c == u'z' || c == u'p';
+  const bool marker = c == u'p' || c == u'm' || c == u'#' || c == u'h';
+  const bool entity = c == u'c' || c == u'p' || c == u'B' || c == u's';
+  if ((host && ReadHostSettings(f0)) || (attribute && ReadAttribute(f0)) ||
+      (marker && ReadMarker(f0)) || (entity && ReadEntity(f0))) {
+    return;
+  }
   if (count_ == 4) ReadLineSegment();
 }
 
@@ -720,32 +702,192 @@ void ExchangeLineReader::ReadLineSegment() {
   d.w_IPNo = 0;
 }
 
-void TJGdata::ReadTempLine(std::u16string_view line) {
-  thread_local ExchangeLineReader reader;
-  reader.Read(*this, line);
+namespace {
+
+// Calls visit for each line of a decoded text (split at CR LF, CR or LF; a final break
+// adds no line), as ForEachLine does, without a call through std::function per line.
+template <typename Visit>
+void ForEachDecodedLine(std::u16string_view text, Visit&& visit) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size();) {
+    const char16_t c = text[i];
+    if (c != u'\r' && c != u'\n') {
+      ++i;
+      continue;
+    }
+    visit(text.substr(start, i - start));
+    i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+    start = i;
+  }
+  if (start < text.size()) visit(text.substr(start));
 }
 
-bool TJGdata::OpenTempFile(const std::u16string& fn) {
-  MojiCode = false;
-  if (fn.empty() || !FileExistsSafe(fn)) return false;
+// Applies the pieces of a host file (each ending at a line break) to the object, line
+// by line. In UTF-8 and the ANSI code page the stretches of bytes up to each LF that
+// hold only ASCII are tokenised straight from the bytes: ASCII is the same character
+// in UTF-8 and in every ANSI code page, and a byte below 0x80 before an LF always
+// starts a character. Only the stretches with other bytes (text payloads, names) are
+// decoded, each as it would be as part of the whole text.
+class PieceReader {
+ public:
+  PieceReader(TJGdata& d, TextEncoding encoding) : lines_(d), encoding_(encoding) {}
+
+  // False once a NUL has ended the text.
+  bool Read(std::string_view piece) {
+    switch (encoding_) {
+      case TextEncoding::Utf8:
+        FindOtherStretches(piece);
+        return ReadBytes(piece);
+      case TextEncoding::Ansi:
+        FindOtherStretches(piece);
+        if (!ConvertAnsiStretches()) {
+          // The conversion did not keep one LF per stretch: the piece as one text.
+          return ReadDecoded(platform::AnsiToUtf16(piece));
+        }
+        return ReadBytes(piece);
+      case TextEncoding::Utf16LE:
+      case TextEncoding::Utf16BE: {
+        std::string marked = encoding_ == TextEncoding::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
+        marked.append(piece);
+        return ReadDecoded(DecodeByByteOrderMark(marked).text);
+      }
+    }
+    return true;
+  }
+
+ private:
+  // The lines of the piece in order: the ASCII ones tokenised from the bytes, which also
+  // find their ends, the stretches found before with other bytes decoded.
+  bool ReadBytes(std::string_view piece) {
+    const char* p = piece.data();
+    const char* const end = p + piece.size();
+    size_t next_other = 0;
+    while (p != end) {
+      if (next_other < others_.size() && p == others_[next_other].data()) {
+        if (!ReadOtherStretch(others_[next_other])) return false;
+        p += others_[next_other].size();
+        ++next_other;
+        continue;
+      }
+      // An ASCII line; the next stretch with other bytes starts after a line break.
+      const char* const limit = next_other < others_.size() ? others_[next_other].data() : end;
+      p = lines_.ReadAscii(p, limit);
+      if (p == limit) continue;
+      if (*p == '\0') return false;  // a NUL ends the text
+      p += (*p == '\r' && p + 1 != limit && p[1] == '\n') ? 2 : 1;
+    }
+    return true;
+  }
+
+  // Finds the stretches (up to and including an LF) that hold a byte of 0x80 or above;
+  // the ASCII between them is looked at eight bytes at a time.
+  void FindOtherStretches(std::string_view piece) {
+    others_.clear();
+    const char* const data = piece.data();
+    size_t scanned = 0;  // always the start of a stretch
+    for (;;) {
+      size_t high = scanned;
+      for (; high + 8 <= piece.size(); high += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, data + high, 8);
+        if (word & 0x8080808080808080ULL) break;
+      }
+      while (high < piece.size() && static_cast<uint8_t>(data[high]) < 0x80) ++high;
+      if (high == piece.size()) return;
+      size_t start = high;
+      while (start > scanned && data[start - 1] != '\n') --start;
+      const std::string_view stretch = StretchFrom(piece, start);
+      others_.push_back(stretch);
+      scanned = start + stretch.size();
+    }
+  }
+
+  bool ReadOtherStretch(std::string_view stretch) {
+    if (encoding_ == TextEncoding::Utf8) {
+      DecodeUtf8Piece(stretch, decoded_);
+      return ReadDecoded(decoded_);
+    }
+    // The stretch's part of the converted text, up to and including its LF.
+    const size_t next = converted_.find(u'\n', converted_taken_);
+    const size_t stop = next == std::u16string::npos ? converted_.size() : next + 1;
+    const std::u16string_view part =
+        std::u16string_view(converted_).substr(converted_taken_, stop - converted_taken_);
+    converted_taken_ = stop;
+    return ReadDecoded(part);
+  }
+
+  // Converts the stretches of the piece that are not plain ASCII in one call (each
+  // call of the code page's converter has a cost of its own). False when the result
+  // does not hold one LF per converted stretch that ends in one.
+  bool ConvertAnsiStretches() {
+    batch_.clear();
+    size_t breaks = 0;
+    for (const std::string_view stretch : others_) {
+      batch_.append(stretch);
+      if (stretch.back() == '\n') ++breaks;
+    }
+    converted_taken_ = 0;
+    converted_ = batch_.empty() ? std::u16string() : platform::AnsiToUtf16(batch_);
+    return static_cast<size_t>(std::count(converted_.begin(), converted_.end(), u'\n')) == breaks;
+  }
+
+  // A decoded text; a NUL character ends it. False when it did.
+  bool ReadDecoded(std::u16string_view text) {
+    const size_t nul = text.find(u'\0');
+    ForEachDecodedLine(text.substr(0, nul),
+                       [this](std::u16string_view line) { lines_.Read(line); });
+    return nul == std::u16string_view::npos;
+  }
+
+  ExchangeLineReader lines_;
+  TextEncoding encoding_;
+  std::u16string decoded_;
+  std::vector<std::string_view> others_;  // of the current piece
+  std::string batch_;
+  std::u16string converted_;
+  size_t converted_taken_ = 0;
+};
+
+// Hands on the bytes in memory in pieces as a file is read.
+ByteSource MemorySource(std::string_view bytes) {
+  return [bytes](const std::function<bool(std::string_view)>& consume) {
+    for (size_t start = 0; start < bytes.size(); start += kReadPieceBytes) {
+      if (!consume(bytes.substr(start, kReadPieceBytes))) break;
+    }
+    return true;
+  };
+}
+
+// Reads a host file's bytes into the object. False when they cannot be read.
+bool ReadHost(TJGdata& d, const ByteSource& source) {
   // A first pass counts the records, so the entity arrays get their room once; the
   // second reads them.
   TextEncoding encoding = TextEncoding::Ansi;
   RecordEstimator estimator;
-  const bool counted = ForEachLinePiece(fn, encoding, [&](std::string_view piece) {
+  const bool counted = ForEachLinePiece(source, encoding, [&](std::string_view piece) {
     return estimator.Add(CodeUnits(piece, encoding));
   });
   if (!counted) return false;
-  MojiCode = encoding == TextEncoding::Utf8;
-  ReserveForRecords(*this, estimator.Result());
-  std::u16string text;
-  std::string batch;
-  return ForEachLinePiece(fn, encoding, [&](std::string_view piece) {
-    DecodePiece(piece, encoding, text, batch);
-    // A NUL character ends the text.
-    const size_t nul = text.find(u'\0');
-    ForEachLine(std::u16string_view(text).substr(0, nul),
-                [this](std::u16string_view line) { ReadTempLine(line); });
-    return nul == std::u16string::npos;
+  d.MojiCode = encoding == TextEncoding::Utf8;
+  ReserveForRecords(d, estimator.Result());
+  PieceReader reader(d, encoding);
+  return ForEachLinePiece(source, encoding,
+                          [&reader](std::string_view piece) { return reader.Read(piece); });
+}
+
+}  // namespace
+
+void TJGdata::ReadTempLine(std::u16string_view line) { ExchangeLineReader(*this).Read(line); }
+
+bool TJGdata::OpenTempFile(const std::u16string& fn) {
+  MojiCode = false;
+  if (fn.empty() || !FileExistsSafe(fn)) return false;
+  return ReadHost(*this, [&fn](const std::function<bool(std::string_view)>& consume) {
+    return platform::ReadFileInPieces(fn, kReadPieceBytes, consume);
   });
+}
+
+bool TJGdata::OpenTempBytes(std::string_view bytes) {
+  MojiCode = false;
+  return ReadHost(*this, MemorySource(bytes));
 }

@@ -1,5 +1,6 @@
 #include "exchange/record_estimate.h"
 
+#include <bit>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -13,9 +14,10 @@ namespace {
 bool IsSeparator(uint32_t c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(uint32_t c) { return c == '\n' || c == '\r' || c == 0; }
 
-// True when one of the eight bytes of the word is zero.
-bool HasZeroByte(uint64_t word) {
-  return ((word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL) != 0;
+// The high bit of each zero byte of the word (in memory order, little-endian), and
+// possibly of bytes above the lowest zero byte.
+uint64_t ZeroBytes(uint64_t word) {
+  return (word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL;
 }
 
 }  // namespace
@@ -128,20 +130,20 @@ bool ScanUnits(Counter& counter, const CodeUnits& text) {
     return Scan(
         counter, size, [data](size_t i) -> uint32_t { return static_cast<uint8_t>(data[i]); },
         [data, size](size_t i) {
-          // The next LF, unless a CR or NUL comes first.
-          const void* lf = std::memchr(data + i, '\n', size - i);
-          const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
-          // Eight bytes at a time while none of them is a CR or a NUL.
+          // The first LF, CR or NUL, eight bytes at a time: the lowest marked byte of
+          // each word is exact (only bytes above a match can be marked wrongly).
           size_t k = i;
-          for (; k + 8 <= end; k += 8) {
+          for (; k + 8 <= size; k += 8) {
             uint64_t word = 0;
             std::memcpy(&word, data + k, 8);
-            if (HasZeroByte(word) || HasZeroByte(word ^ 0x0D0D0D0D0D0D0D0DULL)) break;
+            const uint64_t found = ZeroBytes(word) | ZeroBytes(word ^ 0x0A0A0A0A0A0A0A0AULL) |
+                                   ZeroBytes(word ^ 0x0D0D0D0D0D0D0D0DULL);
+            if (found != 0) return k + static_cast<size_t>(std::countr_zero(found)) / 8;
           }
-          for (; k < end; ++k) {
-            if (data[k] == '\r' || data[k] == '\0') return k;
+          for (; k < size; ++k) {
+            if (IsLineEnd(static_cast<uint8_t>(data[k]))) return k;
           }
-          return end;
+          return size;
         });
   }
   const size_t size = text.size();

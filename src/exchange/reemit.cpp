@@ -160,8 +160,7 @@ bool EscapePollDue(int32_t position) { return position % kEscapePollInterval == 
 // is not copied again and again as it grows. Most entities take one line, with an
 // attribute line now and then; texts and dimensions take a few. Only a hint: capacity
 // that is never used is never touched, and a low guess costs speed, not correctness.
-void ReserveCommandLines(std::vector<std::u16string>& lines, int32_t line_count,
-                         int32_t entity_count) {
+void ReserveCommandLines(CommandLines& lines, int32_t line_count, int32_t entity_count) {
   constexpr int64_t kBlock = 1000;
   const int64_t wanted = int64_t{line_count} + 2 * int64_t{entity_count} + kBlock;
   const int64_t rounded = (wanted + kBlock - 1) / kBlock * kBlock;
@@ -178,7 +177,7 @@ void ReserveCommandLines(std::vector<std::u16string>& lines, int32_t line_count,
 // from position `from` on are taken back: left in the buffer they would attach to the
 // next entity that the host reads.
 void DropUnusedFlags(TJGdata& d, int32_t from) {
-  const auto is_flag = [](const std::u16string& line) {
+  const auto is_flag = [](std::u16string_view line) {
     return line.size() == 2 && line[0] == u'z' && line[1] >= u'1' && line[1] <= u'5';
   };
   int32_t end = d.t_MemN;
@@ -462,7 +461,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
 // is set again, and the next command of each attribute is written whatever its value.
 void TJGdata::StopJwwGaibu() {
   t_MemN = 0;
-  std::vector<std::u16string>().swap(t_Mem);
+  CommandLines().swap(t_Mem);
   w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
   w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,14 +28,14 @@ struct EncodedFile {
   }
 };
 
-size_t TotalUnitsWithBreaks(const std::vector<std::u16string>& lines, size_t count) {
+size_t TotalUnitsWithBreaks(std::span<const std::u16string_view> lines, size_t count) {
   size_t units = 0;
   for (size_t i = 0; i < count; ++i) units += lines[i].size() + 2;
   return units;
 }
 
 // UTF-8 with its byte-order mark, every line encoded straight into the buffer.
-EncodedFile EncodeUtf8Lines(const std::vector<std::u16string>& lines, size_t count) {
+EncodedFile EncodeUtf8Lines(std::span<const std::u16string_view> lines, size_t count) {
   EncodedFile file;
   const size_t capacity = 3 + TotalUnitsWithBreaks(lines, count) * kMaxUtf8BytesPerUnit;
   file.utf8.reset(new char[capacity]);
@@ -73,7 +74,7 @@ void AppendNarrowed(std::u16string_view ascii, std::string& out) {
 // in every ANSI code page, so ASCII lines are narrowed directly; the others are
 // converted together in one call and the result is split at its LFs. Should the
 // conversion not give one LF per line, the whole group is converted as one text.
-void AppendAnsiGroup(const std::vector<std::u16string>& lines, size_t first, size_t last,
+void AppendAnsiGroup(std::span<const std::u16string_view> lines, size_t first, size_t last,
                      std::u16string& batch, std::string& out) {
   batch.clear();
   size_t batched = 0;
@@ -95,7 +96,7 @@ void AppendAnsiGroup(const std::vector<std::u16string>& lines, size_t first, siz
   }
   size_t taken = 0;  // of the converted text
   for (size_t i = first; i < last; ++i) {
-    const std::u16string& line = lines[i];
+    const std::u16string_view line = lines[i];
     if (IsAscii(line)) {
       AppendNarrowed(line, out);
       out.append("\r\n", 2);
@@ -111,7 +112,7 @@ void AppendAnsiGroup(const std::vector<std::u16string>& lines, size_t first, siz
 // kEncodePieceUnits code units, so the whole buffer is never held a second time as one
 // UTF-16 text. Room for a double-byte code page is reserved, so the bytes are normally
 // never copied as they grow.
-EncodedFile EncodeAnsiLines(const std::vector<std::u16string>& lines, size_t count) {
+EncodedFile EncodeAnsiLines(std::span<const std::u16string_view> lines, size_t count) {
   EncodedFile file;
   file.ansi.reserve(TotalUnitsWithBreaks(lines, count) * 2);
   platform::PreferLargePages(file.ansi.data(), file.ansi.capacity());
@@ -133,7 +134,7 @@ EncodedFile EncodeAnsiLines(const std::vector<std::u16string>& lines, size_t cou
 
 // The file's bytes: every line followed by CR LF, in UTF-8 with its byte-order mark or
 // in the ANSI code page without one.
-EncodedFile EncodeLines(const std::vector<std::u16string>& lines, size_t count, bool utf8) {
+EncodedFile EncodeLines(std::span<const std::u16string_view> lines, size_t count, bool utf8) {
   return utf8 ? EncodeUtf8Lines(lines, count) : EncodeAnsiLines(lines, count);
 }
 
@@ -141,25 +142,34 @@ EncodedFile EncodeLines(const std::vector<std::u16string>& lines, size_t count, 
 
 void TJGdata::S_Init() { ResetWrittenAttributes(); }
 
-void TJGdata::SendMem(std::u16string s) {
-  if (static_cast<size_t>(t_MemN) + 1000 > t_Mem.capacity()) {
-    // Grow by doubling, as the vector would, and let the new room, which is filled line
-    // by line, be mapped with large pages.
-    t_Mem.reserve(std::max<size_t>(t_Mem.capacity() * 2, 4096));
-    const size_t filled = t_Mem.size();
-    platform::PreferLargePages(t_Mem.data() + filled,
-                               (t_Mem.capacity() - filled) * sizeof(std::u16string));
-  }
-  AppendGrowing(t_Mem, t_MemN) = std::move(s);
+void TJGdata::SendMem(std::u16string_view s) {
+  // Nothing before the first line is kept any more: its text can be reused.
+  if (t_MemN <= 0) t_Mem.clear();
+  ++t_MemN;
+  if (t_MemN % 1000 == 1) t_Mem.resize(static_cast<size_t>(t_MemN) + 999);
+  t_Mem.Set(static_cast<size_t>(t_MemN) - 1, s);
+}
+
+namespace {
+
+// The file for the buffered lines, or "hq" alone when there are none.
+EncodedFile EncodeCommandFile(const CommandLines& lines, int32_t count, bool utf8) {
+  static constexpr std::u16string_view kRunCheckOnly[] = {u"hq"};
+  if (count <= 0) return EncodeLines(kRunCheckOnly, 1, utf8);
+  return EncodeLines(std::span(lines.data(), static_cast<size_t>(count)),
+                     static_cast<size_t>(count), utf8);
+}
+
+}  // namespace
+
+std::string TJGdata::SaveTempBytes() const {
+  return std::string(EncodeCommandFile(t_Mem, t_MemN, MojiCode).view());
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
-  static const std::vector<std::u16string> kRunCheckOnly = {u"hq"};
-  const bool empty = t_MemN <= 0;
   bool written = false;
   try {
-    const EncodedFile file = EncodeLines(empty ? kRunCheckOnly : t_Mem,
-                                         empty ? 1 : static_cast<size_t>(t_MemN), MojiCode);
+    const EncodedFile file = EncodeCommandFile(t_Mem, t_MemN, MojiCode);
     written = platform::WriteFileAtomically(fn, file.view());
   } catch (const std::bad_alloc&) {
     written = false;

@@ -58,6 +58,10 @@ bool EscapeKeyDown();
 using EscapeProbe = bool (*)();
 void SetEscapeProbeForTesting(EscapeProbe probe);
 
+// Processor time the whole process has used so far, in seconds (user and system), for
+// the benchmarks.
+double ProcessCpuSeconds();
+
 // Fixes the floating-point mode for the whole process: x87 with a 64-bit mantissa and
 // round to nearest, exceptions masked. Called once at start-up (and by test mains).
 void FixFloatingPointMode();

@@ -78,14 +78,12 @@ inline std::string Utf16Bytes(std::u16string_view text, bool little_endian) {
   return bytes;
 }
 
-// Reads the lines as a host file (UTF-16, which holds any text) into the object. Like
+// Reads the lines as a host file in memory (UTF-16, which holds any text). Like
 // any read it adds to what the object already holds.
 inline void ReadLines(TJGdata& d, const std::vector<std::u16string>& lines) {
   std::u16string text;
   for (const std::u16string& line : lines) text += line + u"\r\n";
-  const TempFolder folder;
-  WriteBytes(folder.Path("JWC_TEMP.TXT"), Utf16Bytes(text, true));
-  ASSERT_TRUE(d.OpenTempFile(folder.File("JWC_TEMP.TXT")));
+  ASSERT_TRUE(d.OpenTempBytes(Utf16Bytes(text, true)));
 }
 
 inline void ReadLines(TJGdata& d, std::initializer_list<std::u16string_view> lines) {

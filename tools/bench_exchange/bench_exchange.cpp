@@ -4,8 +4,8 @@
 //   bench_exchange [--entities=N] [benchmark options]
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +24,9 @@ int64_t g_entities = 1000000;
 
 std::filesystem::path BenchFolder() {
   static const std::filesystem::path folder = [] {
-    auto path =
-        std::filesystem::temp_directory_path() / ("r803-bench-" + std::to_string(::getpid()));
+    auto path = std::filesystem::temp_directory_path() /
+                ("r803-bench-" +
+                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(path);
     return path;
   }();

@@ -6,6 +6,7 @@
 #include <limits.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -311,6 +312,12 @@ NumberSeparators UserNumberSeparators() { return NumberSeparators{u'.', u","}; }
 bool EscapeKeyDown() { return g_escape_probe != nullptr && g_escape_probe(); }
 
 void SetEscapeProbeForTesting(EscapeProbe probe) { g_escape_probe = probe; }
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void FixFloatingPointMode() {
 #if defined(__i386__) || defined(__x86_64__)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,6 +227,15 @@ bool EscapeKeyDown() {
 }
 
 void SetEscapeProbeForTesting(EscapeProbe probe) { g_escape_probe = probe; }
+
+double ProcessCpuSeconds() {
+  FILETIME created, exited, kernel, user;
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+  const auto ticks = [](const FILETIME& t) {
+    return static_cast<double>(static_cast<uint64_t>(t.dwHighDateTime) << 32 | t.dwLowDateTime);
+  };
+  return (ticks(kernel) + ticks(user)) * 1e-7;  // 100-ns units
+}
 
 void FixFloatingPointMode() {
   // x87: 64-bit mantissa, round to nearest, all exceptions masked.
