@@ -35,6 +35,7 @@ echo "Installed files:"
 public_headers="common/float_error.h
 common/number_format.h
 common/text_codec.h
+exchange/command_lines.h
 exchange/jg_data.h
 exchange/jww_records.h
 platform/platform.h"

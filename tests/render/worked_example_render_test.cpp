@@ -31,12 +31,12 @@ const std::vector<Described> kWorkedExample{
 };
 
 dimension::DimCommands WorkedExampleCommands(const TJGdata& jg) {
-  const auto input = dimension::ReadDimensionInput(jg);
-  EXPECT_TRUE(input.has_value());
+  const dimension::DimensionInput input = dimension::ReadDimensionInput(jg);
+  EXPECT_TRUE(input.line.has_value());
   DimOptions options;  // the dialog's defaults with text style 3
   options.StyleIndex = 3;
-  const dimension::DimensionPlan plan = dimension::PlanDimension(*input, options);
-  EXPECT_EQ(plan.outcome, DimensionOutcome::Written);
+  const dimension::DimensionPlan plan = dimension::PlanDimension(input, options);
+  EXPECT_EQ(plan.outcome, dimension::DimensionOutcome::Written);
   return plan.commands;
 }
 

@@ -72,7 +72,7 @@ render::DisplayList WorkedExampleWithPrefix(const std::u16string& prefix) {
   options.StyleIndex = 3;
   options.Prefix = prefix;
   const dimension::DimensionPlan plan =
-      dimension::PlanDimension(*dimension::ReadDimensionInput(jg), options);
+      dimension::PlanDimension(dimension::ReadDimensionInput(jg), options);
   render::DisplayList list;
   render::RenderExchangeData(jg, list);  // the picked line
   render::RenderCommands(plan.commands, jg, list);
