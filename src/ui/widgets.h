@@ -4,9 +4,12 @@
 // keeps them in memory for tests and tools (headless/).
 //
 // Conventions every backend keeps:
-// - All text is UTF-16. Geometry is in pixels, as given: no scaling by screen
-//   resolution. Control geometry is relative to the client area of its parent panel
-//   (or of the form when the parent is null).
+// - All text is UTF-16. Geometry and font heights are given in pixels at 96 DPI; a
+//   backend scales all of them uniformly for the screen's resolution (dpi_scale.h),
+//   never re-flowing the layout by font metrics. Control geometry is relative to the
+//   client area of its parent panel (or of the form when the parent is null). What a
+//   backend reports back (bounds, client size) is in the screen's pixels; the form's
+//   position is in screen pixels at every resolution.
 // - A form owns the controls it creates; the references it hands out stay valid until
 //   the form is destroyed. Control names are unique within a form.
 // - Setting a text, an item index or a check state from code fires no event.

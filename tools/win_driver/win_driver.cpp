@@ -38,6 +38,9 @@
 //   <name> <left> <top> <width> <height>" (in its parent) rects                    print every
 //   control's rectangle, in creation order font <ctl>               print "font <name> <face>
 //   <height> <charset>" wait-exit                wait for the program to end, print "exit <code>"
+//   text-width <ctl>         print "text-width <name> <widest line> <room>" of a
+//                            multi-line edit: where its widest line ends and the width
+//                            of its text area (its formatting rectangle), in pixels
 //   signal <path>            create an empty file (tells a script the window is ready)
 //   wait-file <path>         wait until the file exists (the script has done its part)
 //   sleep <ms>
@@ -48,6 +51,7 @@
 // clang-format on
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -219,6 +223,8 @@ class Driver {
       PrintRect(FindControl(rest));
     } else if (command == "rects") {
       for (HWND control : Descendants(Form())) PrintRect(control);
+    } else if (command == "text-width") {
+      PrintTextWidth(FindControl(rest));
     } else if (command == "wait-gone") {
       HWND form = form_;
       if (!Poll(timeout_ms_, [form] { return !IsWindow(form); })) Fail("the window stays open");
@@ -551,6 +557,26 @@ class Driver {
     }
   }
 
+  // Asks the edit itself where each line ends: its font and text live in the other
+  // process.
+  void PrintTextWidth(HWND control) {
+    RECT room{};
+    SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    const auto lines = static_cast<int>(SendMessageW(control, EM_GETLINECOUNT, 0, 0));
+    LONG widest = 0;
+    for (int line = 0; line < lines; ++line) {
+      const LRESULT start = SendMessageW(control, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+      const LRESULT length = SendMessageW(control, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
+      const LRESULT end =
+          SendMessageW(control, EM_POSFROMCHAR, static_cast<WPARAM>(start + length), 0);
+      if (end == -1) continue;
+      const auto x = static_cast<short>(LOWORD(static_cast<DWORD>(end)));
+      widest = std::max<LONG>(widest, x - room.left);
+    }
+    Print("text-width " + NameOf(control) + " " + std::to_string(widest) + " " +
+          std::to_string(room.right - room.left));
+  }
+
   void PrintRect(HWND control) {
     RECT rect{};
     GetWindowRect(control, &rect);
@@ -620,7 +646,23 @@ std::vector<std::string> ReadScript(const std::wstring& argument) {
 
 }  // namespace
 
+// Reads windows in the pixels they are drawn in, whatever the display's scale: a
+// program that is not DPI aware would be handed coordinates of a 96-DPI screen.
+void MakeDpiAware() {
+  HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  using ContextFn = BOOL(WINAPI*)(HANDLE);
+  using AwareFn = BOOL(WINAPI*)();
+  auto* context = reinterpret_cast<ContextFn>(
+      reinterpret_cast<void*>(GetProcAddress(user32, "SetProcessDpiAwarenessContext")));
+  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+  if (context != nullptr && context(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)))) return;
+  auto* aware = reinterpret_cast<AwareFn>(
+      reinterpret_cast<void*>(GetProcAddress(user32, "SetProcessDPIAware")));
+  if (aware != nullptr) aware();
+}
+
 int wmain(int argc, wchar_t** argv) {
+  MakeDpiAware();
   if (argc != 2) {
     Print("usage: win_driver <script file or ->");
     return 2;

@@ -4,6 +4,8 @@
 
 namespace ui::headless {
 
+Rect HeadlessControl::Bounds() const { return ScaleRect(args_.bounds, form_.Dpi()); }
+
 void HeadlessControl::SetFocus() { form_.SetFocusTo(this); }
 
 void HeadlessEdit::Type(const std::u16string& text) {
@@ -44,7 +46,8 @@ void HeadlessButton::Click() {
   if (on_click_) on_click_();
 }
 
-HeadlessForm::HeadlessForm(const FormArgs& args) : args_(args), left_(args.left), top_(args.top) {}
+HeadlessForm::HeadlessForm(const FormArgs& args, int32_t dpi)
+    : args_(args), dpi_(dpi), left_(args.left), top_(args.top) {}
 
 void HeadlessForm::SetPosition(int32_t left, int32_t top) {
   left_ = left;
@@ -166,7 +169,7 @@ void HeadlessForm::PressTab() {
 void HeadlessForm::PressCloseBox() { Close(); }
 
 std::unique_ptr<Form> HeadlessBackend::CreateForm(const FormArgs& args) {
-  auto form = std::make_unique<HeadlessForm>(args);
+  auto form = std::make_unique<HeadlessForm>(args, dpi_);
   last_form_ = form.get();
   return form;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/dpi_scale.h"
 #include "ui/widgets.h"
 
 namespace ui::headless {
@@ -21,7 +22,8 @@ class HeadlessControl : public virtual Control {
  public:
   HeadlessControl(HeadlessForm& form, const ControlArgs& args) : form_(form), args_(args) {}
   const std::u16string& Name() const override { return args_.name; }
-  Rect Bounds() const override { return args_.bounds; }
+  // In pixels at the form's resolution; Args() keeps the 96-DPI layout asked for.
+  Rect Bounds() const override;
   void SetFocus() override;
   Panel* Parent() const { return args_.parent; }
   virtual bool TakesFocus() const { return true; }
@@ -154,11 +156,13 @@ class HeadlessButton : public Button, public HeadlessControl {
 
 class HeadlessForm : public Form {
  public:
-  explicit HeadlessForm(const FormArgs& args);
+  // The form lays itself out for a screen of `dpi` pixels per inch, as the Win32 form
+  // does for its monitor (dpi_scale.h).
+  explicit HeadlessForm(const FormArgs& args, int32_t dpi = kBaseDpi);
 
   std::u16string Caption() const override { return args_.caption; }
-  int32_t ClientWidth() const override { return args_.client_width; }
-  int32_t ClientHeight() const override { return args_.client_height; }
+  int32_t ClientWidth() const override { return ScaleLength(args_.client_width, dpi_); }
+  int32_t ClientHeight() const override { return ScaleLength(args_.client_height, dpi_); }
   int32_t Left() const override { return left_; }
   int32_t Top() const override { return top_; }
   void SetPosition(int32_t left, int32_t top) override;
@@ -179,6 +183,7 @@ class HeadlessForm : public Form {
 
   // --- What a test reads ---
   const FormArgs& Args() const { return args_; }
+  int32_t Dpi() const { return dpi_; }
   bool Visible() const { return visible_; }
   bool Closed() const { return closed_; }
   Control* Focused() const { return focused_; }
@@ -210,6 +215,7 @@ class HeadlessForm : public Form {
   HeadlessButton* RoleButton(bool cancel_role) const;
 
   FormArgs args_;
+  int32_t dpi_ = kBaseDpi;
   int32_t left_ = 0;
   int32_t top_ = 0;
   bool visible_ = false;
@@ -231,6 +237,8 @@ struct RecordedMessage {
 
 class HeadlessBackend : public Backend {
  public:
+  // Forms are laid out for a screen of `dpi` pixels per inch.
+  explicit HeadlessBackend(int32_t dpi = kBaseDpi) : dpi_(dpi) {}
   void SetApplicationTitle(const std::u16string& title) override { title_ = title; }
   std::u16string ApplicationTitle() const override { return title_; }
   std::unique_ptr<Form> CreateForm(const FormArgs& args) override;
@@ -245,6 +253,7 @@ class HeadlessBackend : public Backend {
   HeadlessForm* LastForm() const { return last_form_; }
 
  private:
+  int32_t dpi_ = kBaseDpi;
   std::u16string title_;
   std::vector<RecordedMessage> messages_;
   HeadlessForm* last_form_ = nullptr;

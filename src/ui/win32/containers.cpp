@@ -37,11 +37,11 @@ ContainerWindow::~ContainerWindow() {
   if (brush_ != nullptr) DeleteObject(brush_);
 }
 
-HWND ContainerWindow::Create(HWND parent, const Rect& bounds, int32_t id) {
-  HWND hwnd =
-      CreateFor(WS_EX_CONTROLPARENT, kContainerClass, Wide(look_.caption),
-                WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, bounds.left, bounds.top, bounds.width,
-                bounds.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
+HWND ContainerWindow::Create(HWND parent, const Rect& scaled_bounds, int32_t id) {
+  HWND hwnd = CreateFor(WS_EX_CONTROLPARENT, kContainerClass, Wide(look_.caption),
+                        WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, scaled_bounds.left,
+                        scaled_bounds.top, scaled_bounds.width, scaled_bounds.height, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
   form_.NoteChild(parent, hwnd);
   return hwnd;
 }
@@ -79,7 +79,8 @@ void ContainerWindow::PaintGroupFrame(HDC dc) const {
   frame.top += metrics.tmHeight / 2;
   DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
   if (!look_.caption.empty()) {
-    RECT text{8, 0, 8, metrics.tmHeight};
+    const int32_t indent = form_.Scaled(8);
+    RECT text{indent, 0, indent, metrics.tmHeight};
     DrawTextW(dc, Wide(look_.caption), -1, &text, DT_CALCRECT | DT_SINGLELINE);
     FillRect(dc, &text, brush_);
     SetBkMode(dc, TRANSPARENT);
@@ -97,7 +98,8 @@ Win32Panel::Win32Panel(Win32Form& form, const PanelArgs& args)
       container_(form, ContainerLook{args.background ? ToColorRef(*args.background)
                                                      : form.BackgroundColor()}) {
   const int32_t id = form.IdFor(args.control.name);
-  hwnd_ = container_.Create(form.ParentWindow(args.control.parent), args.control.bounds, id);
+  hwnd_ = container_.Create(form.ParentWindow(args.control.parent),
+                            form.Scaled(args.control.bounds), id);
   form.Register(*this, id);
 }
 
@@ -108,25 +110,18 @@ Win32RadioGroup::Win32RadioGroup(Win32Form& form, const RadioGroupArgs& args)
     : Win32Control(form, args.control),
       container_(form, ContainerLook{ParentBackground(form.ParentWindow(args.control.parent),
                                                       form.BackgroundColor()),
-                                     true, args.caption, form.FormFont()}) {
+                                     true, args.caption,
+                                     form.FontShowing(form.FormFont(), args.caption)}) {
   const int32_t group_id = form.IdFor(args.control.name);
-  hwnd_ = container_.Create(form.ParentWindow(args.control.parent), args.control.bounds, group_id);
+  columns_ = args.columns > 0 ? args.columns : 1;
+  hwnd_ = container_.Create(form.ParentWindow(args.control.parent),
+                            form.Scaled(args.control.bounds), group_id);
   form.Register(*this, group_id);
   CreateButtons(args, group_id);
 }
 
 void Win32RadioGroup::CreateButtons(const RadioGroupArgs& args, int32_t group_id) {
-  const Rect& box = args.control.bounds;
   const int32_t count = static_cast<int32_t>(args.items.size());
-  const int32_t columns = args.columns > 0 ? args.columns : 1;
-  const int32_t per_column = count > 0 ? (count + columns - 1) / columns : 1;
-  const int32_t text_height = form_.LineHeight(form_.FormFont());
-  // The buttons share the space below the caption, as a classic radio group lays
-  // them out: columns of equal width, rows of equal height.
-  const int32_t usable = box.height - text_height - 5;
-  const int32_t button_height = usable / per_column;
-  const int32_t top_margin = text_height + 1 + (usable % per_column) / 2;
-  const int32_t button_width = (box.width - 10) / columns;
   // The buttons are made in their final state: the checked one (the first when none
   // is) is the group's tab stop, as MoveTabStop would set it.
   const bool valid_index = args.item_index >= 0 && args.item_index < count;
@@ -136,18 +131,48 @@ void Win32RadioGroup::CreateButtons(const RadioGroupArgs& args, int32_t group_id
     if (id == 0) id = form_.IdFor(u"");
     const DWORD style =
         BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0) | (i == tab_stop ? WS_TABSTOP : 0);
+    const Rect place = ButtonBounds(i, count);
     HWND button = CreateWindowExW(
         0, L"BUTTON", Wide(args.items[static_cast<size_t>(i)]), WS_CHILD | WS_VISIBLE | style,
-        (i / per_column) * button_width + 8, (i % per_column) * button_height + top_margin,
-        button_width, button_height, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-        form_.Instance(), nullptr);
+        place.left, place.top, place.width, place.height, hwnd_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), form_.Instance(), nullptr);
     if (button == nullptr) throw std::runtime_error("CreateWindowExW failed");
-    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(form_.FormFont()), FALSE);
+    HFONT font = form_.FontShowing(form_.FormFont(), args.items[static_cast<size_t>(i)]);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     form_.Register(*this, id);
     buttons_.push_back(button);
   }
   if (valid_index) {
     SendMessageW(buttons_[static_cast<size_t>(args.item_index)], BM_SETCHECK, BST_CHECKED, 0);
+  }
+}
+
+// The buttons share the space below the caption, as a classic radio group lays them
+// out: columns of equal width, rows of equal height. The margins are the layout's at
+// 96 DPI, scaled; the caption's height is the scaled font's.
+Rect Win32RadioGroup::ButtonBounds(int32_t index, int32_t count) const {
+  const Rect box = form_.Scaled(args_.bounds);
+  const int32_t per_column = count > 0 ? (count + columns_ - 1) / columns_ : 1;
+  const int32_t text_height = form_.LineHeight(form_.FormFont());
+  const int32_t usable = box.height - text_height - form_.Scaled(5);
+  const int32_t button_height = usable / per_column;
+  const int32_t top_margin = text_height + form_.Scaled(1) + (usable % per_column) / 2;
+  const int32_t button_width = (box.width - form_.Scaled(10)) / columns_;
+  return Rect{(index / per_column) * button_width + form_.Scaled(8),
+              (index % per_column) * button_height + top_margin, button_width, button_height};
+}
+
+void Win32RadioGroup::ApplyDpi() {
+  container_.SetCaptionFont(form_.FontShowing(form_.FormFont(), WindowText(hwnd_)));
+  MoveTo(form_.Scaled(args_.bounds));
+  const auto count = static_cast<int32_t>(buttons_.size());
+  for (int32_t i = 0; i < count; ++i) {
+    HWND button = buttons_[static_cast<size_t>(i)];
+    const Rect place = ButtonBounds(i, count);
+    SetWindowPos(button, nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    HFONT font = form_.FontShowing(form_.FormFont(), WindowText(button));
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
 }
 

@@ -34,7 +34,9 @@ class ContainerWindow : public Window {
   ContainerWindow(const ContainerWindow&) = delete;
   ContainerWindow& operator=(const ContainerWindow&) = delete;
 
-  HWND Create(HWND parent, const Rect& bounds, int32_t id);
+  // At `scaled_bounds`: the layout's rectangle at the form's resolution.
+  HWND Create(HWND parent, const Rect& scaled_bounds, int32_t id);
+  void SetCaptionFont(HFONT font) { look_.caption_font = font; }
   HBRUSH BackgroundBrush() const override { return brush_; }
   COLORREF BackgroundColor() const override { return look_.background; }
 
@@ -68,12 +70,16 @@ class Win32RadioGroup : public RadioGroup, public Win32Control {
   int32_t ItemIndex() const override;
   void SetItemIndex(int32_t index) override;
   void OnCommand(WORD code, HWND sender) override;
+  void ApplyDpi() override;
 
  private:
   void CreateButtons(const RadioGroupArgs& args, int32_t group_id);
+  // Where the button `index` of `count` goes inside the group, at the form's resolution.
+  Rect ButtonBounds(int32_t index, int32_t count) const;
   void MoveTabStop();
 
   ContainerWindow container_;
+  int32_t columns_ = 1;
   std::vector<HWND> buttons_;
 };
 

@@ -29,12 +29,17 @@ class Win32Control : public virtual Control {
   // The brush a static-coloured child of this control paints with, or null for the
   // system's default.
   virtual HBRUSH StaticBrush(HDC /*dc*/) const { return nullptr; }
+  // Lays the control out again for the form's new resolution: its layout rectangle
+  // scaled anew, the form's font at that resolution.
+  virtual void ApplyDpi();
 
  protected:
   // The control's window, a standard control drawn with `font` (null: the system's
-  // font until the control sets one itself).
+  // font until the control sets one itself), at `scaled_bounds`: the layout's
+  // rectangle scaled to the form's resolution.
   HWND CreateChild(const wchar_t* window_class, const std::u16string& text, DWORD style,
-                   DWORD ex_style, const Rect& bounds, int32_t id, HFONT font);
+                   DWORD ex_style, const Rect& scaled_bounds, int32_t id, HFONT font);
+  void MoveTo(const Rect& scaled_bounds);
 
   Win32Form& form_;
   ControlArgs args_;

@@ -26,22 +26,45 @@ void DisableIme(HWND hwnd) { ImmAssociateContext(hwnd, nullptr); }
 Win32Label::Win32Label(Win32Form& form, const LabelArgs& args)
     : Win32Control(form, args.control),
       auto_size_(args.control.bounds.width == 0 || args.control.bounds.height == 0),
-      font_(args.font ? form.FontFor(*args.font) : form.FormFont()) {
+      font_spec_(args.font),
+      font_(LayoutFont(args.caption)) {
   const DWORD align = args.align == TextAlign::Center ? SS_CENTER : SS_LEFT;
   // An auto-sized label is created at its caption's size rather than resized after.
-  Rect bounds = args.control.bounds;
+  hwnd_ = CreateChild(L"STATIC", args.caption, align | SS_NOTIFY, 0, ScaledBounds(args.caption),
+                      form.IdFor(args.control.name), font_);
+}
+
+void Win32Label::ApplyDpi() {
+  font_ = LayoutFont(Caption());
+  MoveTo(ScaledBounds(Caption()));
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+}
+
+// The label's own font, else the form's, at the form's resolution, in a face that has
+// the caption's characters.
+HFONT Win32Label::LayoutFont(const std::u16string& caption) const {
+  return form_.FontShowing(font_spec_ ? form_.FontFor(*font_spec_) : form_.FormFont(), caption);
+}
+
+// The layout's rectangle at the form's resolution; an auto-sized label has its
+// caption's size in the scaled font.
+Rect Win32Label::ScaledBounds(const std::u16string& caption) const {
+  Rect bounds = form_.Scaled(args_.bounds);
   if (auto_size_) {
-    const SIZE size = CaptionSize(args.caption);
+    const SIZE size = CaptionSize(caption);
     bounds.width = size.cx;
     bounds.height = size.cy;
   }
-  hwnd_ = CreateChild(L"STATIC", args.caption, align | SS_NOTIFY, 0, bounds,
-                      form.IdFor(args.control.name), font_);
+  return bounds;
 }
 
 std::u16string Win32Label::Caption() const { return WindowText(hwnd_); }
 
 void Win32Label::SetCaption(const std::u16string& caption) {
+  if (HFONT font = LayoutFont(caption); font != font_) {
+    font_ = font;
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  }
   SetWindowTextW(hwnd_, Wide(caption));
   if (!auto_size_) return;
   const SIZE size = CaptionSize(caption);
@@ -67,8 +90,9 @@ SIZE Win32Label::CaptionSize(std::u16string caption) const {
 // Edits
 
 Win32Edit::Win32Edit(Win32Form& form, const EditArgs& args) : Win32Control(form, args.control) {
-  hwnd_ = CreateChild(L"EDIT", args.text, WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                      args.control.bounds, form.IdFor(args.control.name), form.FormFont());
+  hwnd_ =
+      CreateChild(L"EDIT", args.text, WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                  form.Scaled(args.control.bounds), form.IdFor(args.control.name), form.FormFont());
   SendMessageW(hwnd_, EM_SETLIMITTEXT, static_cast<WPARAM>(args.max_length), 0);
   if (args.ime_disabled) DisableIme(hwnd_);
 }
@@ -91,24 +115,44 @@ constexpr int32_t kDropDownHeight = 240;
 
 Win32ComboBox::Win32ComboBox(Win32Form& form, const ComboBoxArgs& args)
     : Win32Control(form, args.control) {
-  Rect bounds = args.control.bounds;
-  bounds.height += kDropDownHeight;
   {
     ListHold hold;
     hwnd_ = CreateChild(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
-                        bounds, form.IdFor(args.control.name), nullptr);
+                        ScaledWindowBounds(), form.IdFor(args.control.name), nullptr);
     hold.EndWatch();
     // The font and the height each lay the box and its list out anew, and the items
     // each update the list; with redrawing off until the box is complete, none of
     // them repaints it.
     SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form.FormFont()), FALSE);
-    form.ClosedHeights().Fit(hwnd_, args.control.bounds.height);
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(ItemFont(args.items)), FALSE);
+    form.ClosedHeights().Fit(hwnd_, form.Scaled(args.control.bounds).height);
   }
   AddItems(args.items);
   SetItemIndex(args.item_index);
   SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
   if (args.ime_disabled) DisableIme(hwnd_);
+}
+
+// The form's font, or one that has the characters of the items.
+HFONT Win32ComboBox::ItemFont(const std::vector<std::u16string>& items) const {
+  std::u16string all;
+  for (const auto& item : items) all += item;
+  return form_.FontShowing(form_.FormFont(), all);
+}
+
+// The window of a drop-down list: the closed box with its open list below.
+Rect Win32ComboBox::ScaledWindowBounds() const {
+  Rect layout = args_.bounds;
+  layout.height += kDropDownHeight;
+  return form_.Scaled(layout);
+}
+
+void Win32ComboBox::ApplyDpi() {
+  SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+  MoveTo(ScaledWindowBounds());
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(ItemFont(Items())), FALSE);
+  form_.ClosedHeights().Fit(hwnd_, form_.Scaled(args_.bounds).height);
+  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
 }
 
 std::vector<std::u16string> Win32ComboBox::Items() const {
@@ -157,8 +201,9 @@ void Win32ComboBox::AddItems(const std::vector<std::u16string>& items) {
 
 Win32CheckBox::Win32CheckBox(Win32Form& form, const CheckBoxArgs& args)
     : Win32Control(form, args.control) {
-  hwnd_ = CreateChild(L"BUTTON", args.caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0,
-                      args.control.bounds, form.IdFor(args.control.name), form.FormFont());
+  hwnd_ =
+      CreateChild(L"BUTTON", args.caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0,
+                  form.Scaled(args.control.bounds), form.IdFor(args.control.name), form.FormFont());
   if (args.checked) SetChecked(true);  // a new check box is unchecked
 }
 
@@ -200,9 +245,10 @@ Win32Memo::Win32Memo(Win32Form& form, const MemoArgs& args) : Win32Control(form,
   }
   // The text goes in after the font: an edit lays out its lines again whenever the
   // font changes, and laying out the help text twice is a noticeable part of start-up.
-  hwnd_ = CreateChild(L"EDIT", u"", style, WS_EX_CLIENTEDGE, args.control.bounds,
-                      form.IdFor(args.control.name), form.FormFont());
+  hwnd_ = CreateChild(L"EDIT", u"", style, WS_EX_CLIENTEDGE, form.Scaled(args.control.bounds),
+                      form.IdFor(args.control.name), form.FontShowing(form.FormFont(), text));
   SetWindowTextW(hwnd_, Wide(text));
+  FitLines();
   if (!args.want_return) SetWindowSubclass(hwnd_, MemoSubclassProc, 1, 0);
   if (args.background) {
     color_ = ToColorRef(*args.background);
@@ -213,6 +259,21 @@ Win32Memo::Win32Memo(Win32Form& form, const MemoArgs& args) : Win32Control(form,
 Win32Memo::~Win32Memo() {
   if (hwnd_ != nullptr && IsWindow(hwnd_)) RemoveWindowSubclass(hwnd_, MemoSubclassProc, 1);
   if (brush_ != nullptr) DeleteObject(brush_);
+}
+
+void Win32Memo::ApplyDpi() {
+  Win32Control::ApplyDpi();
+  FitLines();
+}
+
+// Every line shows whole: the scaled font, where rounding its height up makes a line
+// too wide for the box, is a pixel lower.
+void Win32Memo::FitLines() {
+  RECT room{};
+  SendMessageW(hwnd_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+  auto current = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+  HFONT fitting = form_.FontFitting(current, Lines(), room.right - room.left);
+  if (fitting != current) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fitting), TRUE);
 }
 
 std::vector<std::u16string> Win32Memo::Lines() const {
@@ -241,8 +302,8 @@ Win32Button::Win32Button(Win32Form& form, const ButtonArgs& args)
     : Win32Control(form, args.control) {
   const int32_t id = form.IdFor(args.control.name);
   const DWORD kind = args.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-  hwnd_ = CreateChild(L"BUTTON", args.caption, kind | WS_TABSTOP | WS_GROUP, 0, args.control.bounds,
-                      id, form.FormFont());
+  hwnd_ = CreateChild(L"BUTTON", args.caption, kind | WS_TABSTOP | WS_GROUP, 0,
+                      form.Scaled(args.control.bounds), id, form.FormFont());
   if (args.is_default) form.SetDefaultButton(id);
   if (args.is_cancel) form.SetCancelButton(id);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,15 @@ class Win32Label : public Label, public Win32Control {
   std::u16string Caption() const override;
   void SetCaption(const std::u16string& caption) override;
   void Repaint() override;
+  void ApplyDpi() override;
 
  private:
+  HFONT LayoutFont(const std::u16string& caption) const;
+  Rect ScaledBounds(const std::u16string& caption) const;
   SIZE CaptionSize(std::u16string caption) const;
 
   bool auto_size_;
+  std::optional<FontSpec> font_spec_;
   HFONT font_;
 };
 
@@ -46,8 +51,11 @@ class Win32ComboBox : public ComboBox, public Win32Control {
   void SetItems(const std::vector<std::u16string>& items) override;
   int32_t ItemIndex() const override;
   void SetItemIndex(int32_t index) override;
+  void ApplyDpi() override;
 
  private:
+  Rect ScaledWindowBounds() const;
+  HFONT ItemFont(const std::vector<std::u16string>& items) const;
   void AddItems(const std::vector<std::u16string>& items);
 };
 
@@ -67,8 +75,11 @@ class Win32Memo : public Memo, public Win32Control {
 
   std::vector<std::u16string> Lines() const override;
   HBRUSH StaticBrush(HDC dc) const override;
+  void ApplyDpi() override;
 
  private:
+  void FitLines();
+
   COLORREF color_ = 0;
   HBRUSH brush_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "ui/win32/containers.h"
 #include "ui/win32/controls.h"
+#include "ui/win32/dpi.h"
 
 namespace ui::win32 {
 namespace {
@@ -31,10 +32,19 @@ HFONT MakeFont(const FontSpec& spec) {
   return CreateFontIndirectW(&font);
 }
 
+// The program's icon in the size of a system metric (SM_CXICON, SM_CXSMICON) at `dpi`;
+// the icons are square.
+HICON LoadIcon(HINSTANCE instance, int32_t resource_id, int metric, int32_t dpi) {
+  const int size = SystemMetric(metric, dpi);
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(resource_id), IMAGE_ICON, size,
+                                       size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
 // The form's window class, which carries the form's icons: a window then has its icons
 // from the moment it is made, where WM_SETICON afterwards would make the window system
-// update the new window's properties once more. One class per icon; the icons are
-// shared resources, freed by the system with the program.
+// update the new window's properties once more. One class per icon, sized for the
+// system's resolution; the icons are shared resources, freed by the system with the
+// program.
 std::wstring FormClass(HINSTANCE instance, int32_t icon_resource_id) {
   std::wstring name = kFormClass;
   if (icon_resource_id != 0) {
@@ -50,13 +60,8 @@ std::wstring FormClass(HINSTANCE instance, int32_t icon_resource_id) {
   form_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   form_class.lpszClassName = name.c_str();
   if (icon_resource_id != 0) {
-    const auto* resource = MAKEINTRESOURCEW(icon_resource_id);
-    form_class.hIcon =
-        static_cast<HICON>(LoadImageW(instance, resource, IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                      GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED));
-    form_class.hIconSm =
-        static_cast<HICON>(LoadImageW(instance, resource, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                      GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
+    form_class.hIcon = LoadIcon(instance, icon_resource_id, SM_CXICON, SystemDpi());
+    form_class.hIconSm = LoadIcon(instance, icon_resource_id, SM_CXSMICON, SystemDpi());
   }
   RegisterClassExW(&form_class);
   return name;
@@ -67,21 +72,85 @@ std::wstring FormClass(HINSTANCE instance, int32_t icon_resource_id) {
 Win32Form::Win32Form(const FormArgs& args, std::exception_ptr& pending_error)
     : args_(args), pending_error_(pending_error), instance_(GetModuleHandleW(nullptr)) {
   background_brush_ = CreateSolidBrush(ToColorRef(args.background));
-  form_font_ = MakeFont(args.font);
-  RECT frame{0, 0, args.client_width, args.client_height};
-  AdjustWindowRectEx(&frame, kFormStyle, FALSE, kFormExStyle);
+  // Made at the system's resolution; a window that opens on a monitor of another
+  // resolution (per-monitor awareness) is sized for that one at once, before any
+  // control is made.
+  dpi_ = SystemDpi();
+  const SIZE frame = FrameSize();
   const std::wstring window_class = FormClass(instance_, args.icon_resource_id);
-  HWND hwnd =
-      CreateFor(kFormExStyle, window_class.c_str(), Wide(args.caption), kFormStyle, args.left,
-                args.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr);
-  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(form_font_), FALSE);
+  HWND hwnd = CreateFor(kFormExStyle, window_class.c_str(), Wide(args.caption), kFormStyle,
+                        args.left, args.top, frame.cx, frame.cy, nullptr, nullptr);
+  const int32_t dpi = WindowDpi(hwnd);
+  const bool other_dpi = dpi != dpi_;
+  UseDpi(dpi);
+  if (other_dpi) {
+    const SIZE resized = FrameSize();
+    SetWindowPos(hwnd, nullptr, 0, 0, resized.cx, resized.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  PlaceOnScreen(args.left, args.top);
+}
+
+// The outer size of the window for the layout's client area at the window's resolution.
+SIZE Win32Form::FrameSize() const {
+  const RECT client{0, 0, Scaled(args_.client_width), Scaled(args_.client_height)};
+  const RECT frame = FrameForClient(client, kFormStyle, kFormExStyle, dpi_);
+  return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Fonts and icons for `dpi`; the fonts of earlier resolutions stay until the form goes,
+// as controls may still hold them.
+void Win32Form::UseDpi(int32_t dpi) {
+  dpi_ = dpi;
+  form_font_ = FontFor(args_.font);
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form_font_), FALSE);
+  if (dpi_ != SystemDpi()) SetIconsForDpi();
+}
+
+// The window class has the icons for the system's resolution; a window on a monitor of
+// another one gets its own.
+void Win32Form::SetIconsForDpi() {
+  if (args_.icon_resource_id == 0) return;
+  HICON large_icon = LoadIcon(instance_, args_.icon_resource_id, SM_CXICON, dpi_);
+  HICON small_icon = LoadIcon(instance_, args_.icon_resource_id, SM_CXSMICON, dpi_);
+  SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large_icon));
+  SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon));
+}
+
+// The window moved to a monitor of another resolution: everything is laid out again
+// from the 96-DPI layout (never from the current pixels, so moving back and forth
+// never drifts), in the rectangle Windows suggests, with the client area exactly the
+// scaled layout's.
+void Win32Form::OnDpiChanged(int32_t dpi, const RECT& suggested) {
+  if (dpi <= 0) return;
+  UseDpi(dpi);
+  closed_heights_ = ClosedHeightFit{};
+  const SIZE frame = FrameSize();
+  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  for (auto& control : controls_) control->ApplyDpi();
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// A window whose saved place lies off every monitor (a monitor removed, the resolution
+// lowered) opens on the nearest monitor instead, inside its work area.
+void Win32Form::PlaceOnScreen(int32_t left, int32_t top) {
+  const SIZE frame = FrameSize();
+  const RECT wanted{left, top, left + frame.cx, top + frame.cy};
+  if (MonitorFromRect(&wanted, MONITOR_DEFAULTTONULL) != nullptr) return;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const RECT& work = monitor.rcWork;
+  const LONG x = std::max(work.left, std::min<LONG>(left, work.right - frame.cx));
+  const LONG y = std::max(work.top, std::min<LONG>(top, work.bottom - frame.cy));
+  SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Win32Form::~Win32Form() {
   DestroyUnheard();
   controls_.clear();
   for (auto& entry : fonts_) DeleteObject(entry.second);
-  if (form_font_ != nullptr) DeleteObject(form_font_);
   if (background_brush_ != nullptr) DeleteObject(background_brush_);
   if (measure_dc_ != nullptr) DeleteDC(measure_dc_);
 }
@@ -128,6 +197,7 @@ void Win32Form::SetPosition(int32_t left, int32_t top) {
     return;
   }
   SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceOnScreen(left, top);
 }
 
 void Win32Form::Show() {
@@ -180,18 +250,109 @@ void Win32Form::SetTabOrder(const std::vector<Control*>& order) {
   for (auto& [parent, stack] : wanted) child_order_.Restack(parent, std::move(stack));
 }
 
-HFONT Win32Form::FontFor(const FontSpec& spec) {
+HFONT Win32Form::FontFor(const FontSpec& layout_spec) {
+  return FontAtPixels(ScaleFont(layout_spec, dpi_), layout_spec);
+}
+
+HFONT Win32Form::FontFitting(HFONT font, const std::vector<std::u16string>& lines, int32_t width) {
+  const auto layout = layout_specs_.find(font);
+  if (dpi_ == kBaseDpi || layout == layout_specs_.end()) return font;
+  int32_t widest = 0;
+  for (const auto& line : lines) {
+    if (!line.empty()) {
+      widest = std::max<int32_t>(widest, TextExtent(font, line, DT_SINGLELINE | DT_NOPREFIX).cx);
+    }
+  }
+  FontSpec spec = ScaleFont(layout->second, dpi_);
+  const int32_t exact_floor = layout->second.height_px * dpi_ / kBaseDpi;
+  if (widest <= width || spec.height_px <= exact_floor) return font;
+  spec.height_px = exact_floor;
+  return FontAtPixels(spec, layout->second);
+}
+
+HFONT Win32Form::FontAtPixels(const FontSpec& spec, const FontSpec& layout_spec) {
   const auto key =
       std::make_pair(spec.face, std::make_pair(spec.height_px, static_cast<int>(spec.charset)));
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
   HFONT font = MakeFont(spec);
   fonts_[key] = font;
+  layout_specs_[font] = layout_spec;
   return font;
 }
 
-SIZE Win32Form::TextExtent(HFONT font, const std::u16string& text, UINT format) {
+HFONT Win32Form::FontShowing(HFONT font, const std::u16string& text) {
+  // A Japanese system links its UI faces to its Japanese fonts, which GetGlyphIndices
+  // does not see: there the chosen face always stays, as it looks today.
+  if (GetACP() == 932 || !LacksGlyphs(font, text)) return font;
+  const auto spec = layout_specs_.find(font);
+  if (spec == layout_specs_.end()) return font;
+  FontSpec japanese = spec->second;
+  japanese.face = JapaneseFace();
+  if (japanese.face.empty() || japanese.face == spec->second.face) return font;
+  return FontFor(japanese);
+}
+
+HDC Win32Form::MeasureDc() {
   if (measure_dc_ == nullptr) measure_dc_ = CreateCompatibleDC(nullptr);
+  return measure_dc_;
+}
+
+// Whether the face of `font` has no glyph for some character of `text`. Plain ASCII
+// is in every face and needs no look.
+bool Win32Form::LacksGlyphs(HFONT font, const std::u16string& text) {
+  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) return false;
+  HDC dc = MeasureDc();
+  HGDIOBJ old = SelectObject(dc, font);
+  std::vector<WORD> glyphs(text.size());
+  const DWORD done = GetGlyphIndicesW(dc, Wide(text), static_cast<int>(text.size()), glyphs.data(),
+                                      GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(dc, old);
+  if (done == GDI_ERROR) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (glyphs[i] == 0xFFFF && text[i] >= 0x80 && text[i] != u'\r' && text[i] != u'\n') {
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+int CALLBACK NoteFaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+}  // namespace
+
+// The first of the Japanese UI faces that the system has: Windows' own, else those a
+// Linux system has for Wine. Empty when there is none.
+const std::u16string& Win32Form::JapaneseFace() {
+  if (japanese_face_) return *japanese_face_;
+  static constexpr const char16_t* kFaces[] = {u"Meiryo UI",  u"MS UI Gothic", u"Yu Gothic UI",
+                                               u"IPAPGothic", u"IPAGothic",    u"Noto Sans CJK JP",
+                                               u"VL PGothic", u"TakaoPGothic"};
+  japanese_face_.emplace();
+  for (const char16_t* face : kFaces) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    const std::u16string name = face;
+    for (size_t i = 0; i < name.size() && i + 1 < LF_FACESIZE; ++i) {
+      wanted.lfFaceName[i] = static_cast<wchar_t>(name[i]);
+    }
+    bool found = false;
+    EnumFontFamiliesExW(MeasureDc(), &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
+    if (found) {
+      *japanese_face_ = name;
+      break;
+    }
+  }
+  return *japanese_face_;
+}
+
+SIZE Win32Form::TextExtent(HFONT font, const std::u16string& text, UINT format) {
+  MeasureDc();
   HGDIOBJ old = SelectObject(measure_dc_, font);
   RECT rect{0, 0, 0, 0};
   DrawTextW(measure_dc_, Wide(text), -1, &rect, format | DT_CALCRECT);
@@ -200,7 +361,7 @@ SIZE Win32Form::TextExtent(HFONT font, const std::u16string& text, UINT format) 
 }
 
 int32_t Win32Form::LineHeight(HFONT font) {
-  if (measure_dc_ == nullptr) measure_dc_ = CreateCompatibleDC(nullptr);
+  MeasureDc();
   HGDIOBJ old = SelectObject(measure_dc_, font);
   TEXTMETRICW metrics{};
   GetTextMetricsW(measure_dc_, &metrics);
@@ -307,6 +468,9 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
+      return 0;
+    case kDpiChangedMessage:
+      OnDpiChanged(static_cast<int32_t>(LOWORD(wparam)), *reinterpret_cast<const RECT*>(lparam));
       return 0;
     default: {
       LRESULT result = 0;

@@ -11,10 +11,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ui/dpi_scale.h"
 #include "ui/widgets.h"
 #include "ui/win32/control.h"
 #include "ui/win32/control_ids.h"
@@ -55,10 +57,22 @@ class Win32Form : public Form, public Window {
   HBRUSH BackgroundBrush() const override { return background_brush_; }
   COLORREF BackgroundColor() const override { return ToColorRef(args_.background); }
 
-  // For the controls as they are made.
+  // For the controls as they are made (and laid out again when the resolution
+  // changes). Rectangles, lengths and font heights are given at 96 DPI and scaled here
+  // to the window's resolution (dpi_scale.h).
   HINSTANCE Instance() const { return instance_; }
+  int32_t Dpi() const { return dpi_; }
+  Rect Scaled(const Rect& rect) const { return ScaleRect(rect, dpi_); }
+  int32_t Scaled(int32_t length) const { return ScaleLength(length, dpi_); }
   HFONT FormFont() const { return form_font_; }
   HFONT FontFor(const FontSpec& spec);
+  // `font` (one of FontFor's), or where its face lacks glyphs of `text` outside a
+  // Japanese system, the system's Japanese UI font at the same height.
+  HFONT FontShowing(HFONT font, const std::u16string& text);
+  // `font` (one of FontFor's), or where some of `lines` are wider than `width` pixels
+  // because its height was rounded up from the exact scaled height, the same face at
+  // the height rounded down. At 96 DPI always `font`.
+  HFONT FontFitting(HFONT font, const std::vector<std::u16string>& lines, int32_t width);
   // The size DrawText gives `text` in `font` with `format` (DT_CALCRECT is added), and
   // the line height of `font`; both measured on a memory DC compatible with the
   // screen, which needs no window and so no round trip to the window system.
@@ -84,6 +98,15 @@ class Win32Form : public Form, public Window {
 
  private:
   RECT NormalPosition() const;
+  HDC MeasureDc();
+  HFONT FontAtPixels(const FontSpec& pixel_spec, const FontSpec& layout_spec);
+  bool LacksGlyphs(HFONT font, const std::u16string& text);
+  const std::u16string& JapaneseFace();
+  SIZE FrameSize() const;
+  void PlaceOnScreen(int32_t left, int32_t top);
+  void UseDpi(int32_t dpi);
+  void SetIconsForDpi();
+  void OnDpiChanged(int32_t dpi, const RECT& suggested);
   void ClickRoleButton(int32_t id);
   LRESULT ColorStaticChild(HDC dc, HWND child);
 
@@ -93,10 +116,13 @@ class Win32Form : public Form, public Window {
   FormArgs args_;
   std::exception_ptr& pending_error_;
   HINSTANCE instance_ = nullptr;
+  int32_t dpi_ = kBaseDpi;
   HFONT form_font_ = nullptr;
   HBRUSH background_brush_ = nullptr;
   HDC measure_dc_ = nullptr;
   std::map<std::pair<std::u16string, std::pair<int32_t, int>>, HFONT> fonts_;
+  std::map<HFONT, FontSpec> layout_specs_;  // each font's spec at 96 DPI
+  std::optional<std::u16string> japanese_face_;
   std::vector<std::unique_ptr<Win32Control>> controls_;
   std::map<int32_t, Win32Control*> by_id_;
   std::vector<Control*> tab_order_;

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# End-to-end tests of r803.exe at one display scale under Wine: a prefix of its own
+# with the given LogPixels (96 = 100 %, 120 = 125 %, 144 = 150 %, 192 = 200 %), its
+# own X server. The dialog must be the 96-DPI layout with every edge scaled by
+# dpi/96 (within one pixel), the help text must fit its box, OK must write the same
+# bytes as at 100 %, and a saved position off every monitor must open on screen.
+#
+# run_scale_e2e.sh <r803.exe> <win_driver.exe> <objdump> <work dir> <dpi>
+set -uo pipefail
+
+exe=$(realpath "$1")
+driver=$(realpath "$2")
+objdump=$3
+work=$4
+dpi=$5
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+data=$here/data
+dimension_data=$root/tests/data/dimension
+title='r803－線長寸法線Ｂ'
+timeout_ms=${R803_E2E_TIMEOUT_MS:-120000}
+screen_width=1600
+screen_height=1200
+
+failures=0
+pass() { echo "ok    [$dpi] $1"; }
+fail() { failures=$((failures + 1)); echo "FAIL  [$dpi] $1"; shift; for line in "$@"; do echo "      $line"; done; }
+
+exe_format=$(LC_ALL=C "$objdump" -f "$exe")
+if [[ "$exe_format" == *"file format pei-i386"* ]] && ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  echo "skipped: this machine cannot execute 32-bit programs"
+  exit 77
+fi
+
+# --- A prefix per scale, and the X server -------------------------------------------
+build_dir=$(dirname "$exe")
+while [ "$build_dir" != "/" ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
+export WINEPREFIX=$build_dir/wineprefix-dpi$dpi
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export LC_ALL=ja_JP.UTF-8
+"$root/scripts/wine-prefix.sh" "$WINEPREFIX"
+loader=$("$root/scripts/wine-loader.sh")
+"$loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+wineserver -w
+
+rm -rf "$work"
+mkdir -p "$work"
+display_file=$work/display
+Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+if [ ! -s "$display_file" ]; then echo "cannot start Xvfb"; exit 1; fi
+export DISPLAY=:$(head -1 "$display_file")
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+wineserver -k >/dev/null 2>&1 || true
+
+# --- Helpers ------------------------------------------------------------------------
+
+# The one scaling rule: value * dpi / 96 to the nearest pixel, halves away from zero.
+scaled() { local p=$(($1 * dpi)); ((p >= 0)) && echo $(((p + 48) / 96)) || echo $(((p - 48) / 96)); }
+near() { local d=$(($1 - $2)); ((d >= -1 && d <= 1)); }
+
+new_case() {
+  local dir=$work/$1
+  mkdir -p "$dir"
+  cp "$exe" "$dir/r803.exe"
+  cp "$dimension_data/worked_example_host.txt" "$dir/JWC_TEMP.TXT"
+  cp "$2" "$dir/r417.dat"
+  echo "$dir"
+}
+
+drive() {
+  local dir=$1
+  { echo "timeout $timeout_ms"; echo "launch $dir/r803.exe"; echo "wait-window $title"; cat; } \
+    >"$dir/script.txt"
+  "$loader" "$driver" "$dir/script.txt" >"$dir/out.txt" 2>/dev/null
+}
+
+# --- Case: the scaled layout, the help text, a screenshot, and OK's files -----------
+case_scaled_dialog() {
+  local dir out
+  dir=$(new_case ok "$data/worked_example_settings.dat")
+  out=$dir/out.txt
+  drive "$dir" <<EOF2 &
+window
+rects
+text-width name:Memo1
+signal $dir/ready
+wait-file $dir/shot-taken
+click name:Button1
+wait-exit
+EOF2
+  local driver_pid=$!
+  for _ in $(seq $((timeout_ms / 100))); do
+    [ -f "$dir/ready" ] && break
+    kill -0 "$driver_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -f "$dir/ready" ]; then
+    local left top width height
+    read -r _ left top width height _ < <(grep '^window ' "$out")
+    sleep 1
+    import -window root -crop "$((width + 40))x$((height + 80))+$((left - 10))+$((top - 10))" \
+      "$work/dialog-$dpi.png" 2>/dev/null || import -window root "$work/dialog-$dpi.png"
+  fi
+  touch "$dir/shot-taken"
+  wait "$driver_pid"
+
+  local expected_window="window 120 80 $(scaled 493) $(scaled 406)"
+  grep -q "^$expected_window " "$out" &&
+    pass "the window opens at the saved position with the scaled client area" ||
+    fail "window" "expected $expected_window" "$(grep '^window' "$out")"
+
+  local bad=()
+  while read -r name l t w h; do
+    [[ -z "$name" || "$name" == \#* ]] && continue
+    local actual
+    actual=$(grep "^rect $name " "$out" | head -1)
+    if [ -z "$actual" ]; then bad+=("$name missing"); continue; fi
+    read -r _ _ al at aw ah <<<"$actual"
+    local el et
+    el=$(scaled "$l"); et=$(scaled "$t")
+    if ! near "$al" "$el" || ! near "$at" "$et"; then
+      bad+=("$name: place $al $at, expected $el $et")
+    elif [ -n "$w" ]; then
+      local er eb
+      er=$(scaled $((l + w))); eb=$(scaled $((t + h)))
+      near $((al + aw)) "$er" && near $((at + ah)) "$eb" ||
+        bad+=("$name: right/bottom $((al + aw)) $((at + ah)), expected $er $eb")
+    fi
+  done <"$data/geometry.txt"
+  [ ${#bad[@]} -eq 0 ] && pass "every control has the layout's rectangle, scaled by its edges" ||
+    fail "control rectangles" "${bad[@]}"
+
+  local widest room
+  read -r _ _ widest room < <(grep '^text-width Memo1 ' "$out")
+  [ -n "${widest:-}" ] && [ "$widest" -le "$room" ] &&
+    pass "the help text's widest line ($widest px) fits its box ($room px)" ||
+    fail "help text clipped" "$(grep '^text-width' "$out")"
+
+  grep -qx "exit 0" "$out" && pass "OK ends the program" || fail "exit" "$(tail -3 "$out")"
+  cmp -s "$dir/JWC_TEMP.TXT" "$dimension_data/worked_example_expected.txt" &&
+    pass "OK writes the worked example's reply byte for byte" ||
+    fail "reply file" "$(diff <(tr -d '\r' <"$dir/JWC_TEMP.TXT") <(tr -d '\r' <"$dimension_data/worked_example_expected.txt") | head -8)"
+  cmp -s "$dir/r417.dat" "$data/worked_example_settings_expected.dat" &&
+    pass "OK saves the settings with the position in screen pixels" ||
+    fail "settings file" "$(diff <(tr -d '\r' <"$dir/r417.dat") <(tr -d '\r' <"$data/worked_example_settings_expected.dat") | head -8)"
+}
+
+# --- Case: a saved position off every monitor opens on screen -----------------------
+case_off_screen_position() {
+  local settings=$work/off_screen.dat
+  # The saved position is the first two lines after the byte-order mark.
+  { printf '\xef\xbb\xbf5000\r\n4000\r\n'; tail -n +3 "$data/worked_example_settings.dat"; } >"$settings"
+  local dir
+  dir=$(new_case off_screen "$settings")
+  drive "$dir" <<EOF2
+window
+key escape
+wait-exit
+EOF2
+  local left top width height
+  read -r _ left top width height _ < <(grep '^window ' "$dir/out.txt")
+  if [ -n "${left:-}" ] && ((left >= 0 && top >= 0 && left + width <= screen_width &&
+                             top + height <= screen_height)); then
+    pass "a position off every monitor opens the window on screen ($left, $top)"
+  else
+    fail "off-screen position" "$(grep '^window' "$dir/out.txt")"
+  fi
+}
+
+case_scaled_dialog
+case_off_screen_position
+echo "screenshot: $work/dialog-$dpi.png"
+[ "$failures" -eq 0 ]
