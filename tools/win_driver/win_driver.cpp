@@ -1,3 +1,4 @@
+// clang-format off
 // win_driver: plays the user of a Win32 program for the end-to-end tests and the
 // demo. It starts the program, finds its window by title and its controls by name,
 // id or text, sets values with window messages, clicks buttons, presses keys, reads
@@ -28,16 +29,20 @@
 //   click <ctl>              click a button (posted: the driver does not wait for it)
 //   key <enter|escape|tab|shift+tab|alt+f4>   press a key in the focused control
 //   close-box                click the window's close box
-//   message                  wait for a message box, print "message
-//   <title>|<text>|icon=<0|1>|<buttons>" dismiss                  press OK in the open message box
-//   and wait until it is gone no-message <ms>          fail if a message box appears within the
-//   time focus                    print "focus <name of the focused control>" text <ctl> print
-//   "text <name> <text>" items <ctl>              print "items <name> <selected index> <count>",
-//   then "item <text>" lines state <ctl>              print "state <name> <0|1>" (check box or
-//   radio button) limit <ctl>              print "limit <name> <max length>" rect <ctl> print "rect
-//   <name> <left> <top> <width> <height>" (in its parent) rects                    print every
-//   control's rectangle, in creation order font <ctl>               print "font <name> <face>
-//   <height> <charset>" wait-exit                wait for the program to end, print "exit <code>"
+//   message                  wait for a message box, print
+//                            "message <title>|<text>|icon=<0|1>|<buttons>"
+//   dismiss                  press OK in the open message box and wait until it is gone
+//   no-message <ms>          fail if a message box appears within the time
+//   focus                    print "focus <name of the focused control>"
+//   text <ctl>               print "text <name> <text>"
+//   items <ctl>              print "items <name> <selected index> <count>", then
+//                            "item <text>" lines
+//   state <ctl>              print "state <name> <0|1>" (check box or radio button)
+//   limit <ctl>              print "limit <name> <max length>"
+//   rect <ctl>               print "rect <name> <left> <top> <width> <height>" (in its parent)
+//   rects                    print every control's rectangle, in creation order
+//   font <ctl>               print "font <name> <face> <height> <charset>"
+//   wait-exit                wait for the program to end, print "exit <code>"
 //   text-width <ctl>         print "text-width <name> <widest line> <room>" of a
 //                            multi-line edit: where its widest line ends and the width
 //                            of its text area (its formatting rectangle), in pixels
@@ -45,6 +50,7 @@
 //   wait-file <path>         wait until the file exists (the script has done its part)
 //   sleep <ms>
 //   echo <text>
+// clang-format on
 
 // clang-format off
 #include <windows.h>
