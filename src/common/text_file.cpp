@@ -6,20 +6,7 @@
 
 void ForEachLine(std::u16string_view text,
                  const std::function<void(std::u16string_view line)>& visit) {
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char16_t c = text[i];
-    if (c != u'\r' && c != u'\n') {
-      ++i;
-      continue;
-    }
-    visit(text.substr(start, i - start));
-    i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
-    start = i;
-  }
-  // A final line break adds no empty line.
-  if (start < text.size()) visit(text.substr(start));
+  ForEachLineIn(text, visit);
 }
 
 TextLines DecodeTextLines(std::string_view bytes) {

@@ -4,6 +4,7 @@
 // or LF; a final break adds no line and a NUL ends the text.
 // Save: CR LF after every line -> encoding -> atomic replace of the target.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,7 +18,25 @@ struct TextLines {
   TextEncoding encoding = TextEncoding::Ansi;
 };
 
-// Calls visit for each line of the text, in order, as views into it.
+// Calls visit for each line of the text, in order, as views into it (split at CR LF,
+// CR or LF; a final line break adds no empty line). A template, so that a reader of
+// many lines makes no call through std::function per line.
+template <typename Visit>
+void ForEachLineIn(std::u16string_view text, Visit&& visit) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size();) {
+    const char16_t c = text[i];
+    if (c != u'\r' && c != u'\n') {
+      ++i;
+      continue;
+    }
+    visit(text.substr(start, i - start));
+    i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+    start = i;
+  }
+  if (start < text.size()) visit(text.substr(start));
+}
+
 void ForEachLine(std::u16string_view text,
                  const std::function<void(std::u16string_view line)>& visit);
 

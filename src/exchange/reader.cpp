@@ -16,6 +16,7 @@
 #include "common/float_error.h"
 #include "common/number_text.h"
 #include "common/text_codec.h"
+#include "common/text_file.h"
 #include "exchange/code_units.h"
 #include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
@@ -704,24 +705,6 @@ void ExchangeLineReader::ReadLineSegment() {
 
 namespace {
 
-// Calls visit for each line of a decoded text (split at CR LF, CR or LF; a final break
-// adds no line), as ForEachLine does, without a call through std::function per line.
-template <typename Visit>
-void ForEachDecodedLine(std::u16string_view text, Visit&& visit) {
-  size_t start = 0;
-  for (size_t i = 0; i < text.size();) {
-    const char16_t c = text[i];
-    if (c != u'\r' && c != u'\n') {
-      ++i;
-      continue;
-    }
-    visit(text.substr(start, i - start));
-    i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
-    start = i;
-  }
-  if (start < text.size()) visit(text.substr(start));
-}
-
 // Applies the pieces of a host file (each ending at a line break) to the object, line
 // by line. In UTF-8 and the ANSI code page the stretches of bytes up to each LF that
 // hold only ASCII are tokenised straight from the bytes: ASCII is the same character
@@ -834,8 +817,7 @@ class PieceReader {
   // A decoded text; a NUL character ends it. False when it did.
   bool ReadDecoded(std::u16string_view text) {
     const size_t nul = text.find(u'\0');
-    ForEachDecodedLine(text.substr(0, nul),
-                       [this](std::u16string_view line) { lines_.Read(line); });
+    ForEachLineIn(text.substr(0, nul), [this](std::u16string_view line) { lines_.Read(line); });
     return nul == std::u16string_view::npos;
   }
 
