@@ -272,7 +272,6 @@ TEST_P(BadHostFile, IsReadAsFarAsItGoesAndTheRunEndsAsDesigned) {
   }
 
   Dialog d(folder.Folder());
-
   d.Show();
   d.window->PressEnter();
   ASSERT_TRUE(d.window->Closed());

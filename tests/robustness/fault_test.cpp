@@ -7,7 +7,6 @@
 
 #ifndef _WIN32
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,7 +57,6 @@ TEST_P(UnwritableProgramFolder, TheRunEndsQuietlyAndTouchesNothing) {
   const std::vector<std::string> before = folder.Entries();
 
   Dialog d(folder.Folder());
-
   d.Show();
   d.form->ExeFolder = (folder.Path(GetParam().relative) / "").u16string();
   d.form->DatFile = d.form->ExeFolder + kSettingsFileName;

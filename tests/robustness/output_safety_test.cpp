@@ -73,7 +73,6 @@ RunResult RunWithAffixes(const std::u16string& affix, bool as_dimension) {
   if (written.EntDimN == 1) result.value_text = written.EntDim[0].txt.st;
 
   Dialog reloaded(folder.Folder());
-
   reloaded.Show();
   result.prefix_saved = reloaded.window->Get<ui::headless::HeadlessEdit>(u"Edit2").Text();
   result.suffix_saved = reloaded.window->Get<ui::headless::HeadlessEdit>(u"Edit3").Text();
