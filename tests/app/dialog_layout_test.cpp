@@ -8,11 +8,14 @@
 #include "app/form1.h"
 #include "app/option_table.h"
 #include "app_test_support.h"
+#include "common/text_codec.h"
+#include "support/dialog.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using app_test::Dialog;
-using app_test::TempFolder;
+using test_support::Dialog;
+using test_support::TempFolder;
 
 TEST(DialogLayout, TabVisitsTheOptionsInTheirOrderThenTheButtons) {
   TempFolder folder;

@@ -13,22 +13,18 @@
 #include "common/number_format.h"
 #include "dimension/dimension_commands.h"
 #include "exchange/jg_data.h"
-
-#ifndef _WIN32
-#include <signal.h>
-#include <sys/resource.h>
-#endif
+#include "support/dialog.h"
+#include "support/file_size_limit.h"
+#include "support/host_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using app_test::Dialog;
-using app_test::TempFolder;
+using test_support::Dialog;
+using test_support::TempFolder;
 
 // A previous settings file: text style 1 chosen, window at (70, 90).
-const std::string kPreviousSettings =
-    "\xEF\xBB\xBF"
-    "70\r\n90\r\n0\r\n0\r\n1\r\n3\r\n2\r\n1\r\n\r\n\r\n0.5\r\n2\r\n2\r\n3\r\n15\r\n2\r\n0\r\n"
-    "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n100\r\n0\r\n0\r\n1000\r\n0\r\n";
+const std::string& kPreviousSettings = test_support::kValidSettings;
 
 // Sets the process-wide number format for one test and puts the usual one back.
 class NumberFormatScope {
@@ -39,9 +35,10 @@ class NumberFormatScope {
 
 // The dialog shown over a folder that holds this host file and the previous settings.
 struct ShownDialog {
-  explicit ShownDialog(std::string host_file = app_test::HostFile()) : host(std::move(host_file)) {
-    folder.Write(app_test::kExchange, host);
-    folder.Write(app_test::kSettings, kPreviousSettings);
+  explicit ShownDialog(std::string host_file = test_support::HostFile())
+      : host(std::move(host_file)) {
+    folder.Write(test_support::kExchange, host);
+    folder.Write(test_support::kSettings, kPreviousSettings);
     d.Show();
   }
   TempFolder folder;
@@ -68,8 +65,8 @@ TEST_P(ClosingWithoutOk, LeavesBothFilesAsTheyWere) {
   EXPECT_FALSE(d.form->OKflag);
   EXPECT_EQ(d.form->JG, nullptr);
   EXPECT_TRUE(d.backend.Messages().empty());
-  EXPECT_EQ(folder.Read(app_test::kExchange), host);
-  EXPECT_EQ(folder.Read(app_test::kSettings), kPreviousSettings);
+  EXPECT_EQ(folder.Read(test_support::kExchange), host);
+  EXPECT_EQ(folder.Read(test_support::kSettings), kPreviousSettings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialog, ClosingWithoutOk,
@@ -93,7 +90,7 @@ TEST_P(TextStyleList, ListsTheHostStylesWithoutSelection) {
   const StyleListCase& c = GetParam();
   NumberFormatScope format(NumberFormat{c.decimal_separator, u""});
   TempFolder folder;
-  if (c.host) folder.Write(app_test::kExchange, *c.host);
+  if (c.host) folder.Write(test_support::kExchange, *c.host);
   Dialog d(folder.Folder());
   d.Show();
   const auto& list = d.window->Get<ui::headless::HeadlessComboBox>(u"ComboBox3");
@@ -113,17 +110,17 @@ std::string WithCurrentStyle(std::string host, const std::string& style_line) {
 INSTANTIATE_TEST_SUITE_P(
     Dialog, TextStyleList,
     testing::Values(StyleListCase{"HostStyle5",
-                                  app_test::HostFile(),
+                                  test_support::HostFile(),
                                   u'.',
                                   {u"現在の文字種(No5)", u"No1: W2.5 H2.5 D0", u"No2: W3 H3 D0.5"}},
                     StyleListCase{
                         "FreeStyleAndCommaSeparator",
-                        WithCurrentStyle(app_test::HostFile(), "cn0 4 4 0 1"),
+                        WithCurrentStyle(test_support::HostFile(), "cn0 4 4 0 1"),
                         u',',
                         {u"現在の文字種(Free)", u"No1: W2,5 H2,5 D0", u"No2: W3 H3 D0,5"}},
                     // The dimension is written in style 1 then, and the list says so.
                     StyleListCase{"HostStyleBeyondTenStandsForStyle1",
-                                  WithCurrentStyle(app_test::HostFile(), "cn12"),
+                                  WithCurrentStyle(test_support::HostFile(), "cn12"),
                                   u'.',
                                   {u"現在の文字種(No1)", u"No1: W2.5 H2.5 D0", u"No2: W3 H3 D0.5"}},
                     StyleListCase{"NoExchangeFile",
@@ -148,11 +145,11 @@ TEST(Run, WritesTheDimensionAndRepaintsTheStatusAtEachStep) {
   const auto& status = d.window->Get<ui::headless::HeadlessLabel>(u"LabelM");
   EXPECT_EQ(status.PaintedCaptions(),
             (std::vector<std::u16string>{u"処理中です", u"ファイル生成中です"}));
-  const std::optional<std::string> written = folder.Read(app_test::kExchange);
+  const std::optional<std::string> written = folder.Read(test_support::kExchange);
   ASSERT_TRUE(written);
   EXPECT_NE(*written, host);
   EXPECT_NE(written->find("1000"), std::string::npos);  // the value text
-  EXPECT_EQ(app_test::Utf8Lines(*folder.Read(app_test::kSettings)).size(), 28u);
+  EXPECT_EQ(app_test::Utf8Lines(*folder.Read(test_support::kSettings)).size(), 28u);
   EXPECT_EQ(d.form->JG, nullptr);
 }
 
@@ -177,8 +174,8 @@ TEST_P(RefusedRun, ShowsItsMessageWritesNothingAndStillSavesTheSettings) {
 
   EXPECT_EQ(d.backend.Messages(),
             (std::vector{ui::headless::RecordedMessage{c.kind, c.title, c.text}}));
-  EXPECT_EQ(folder.Read(app_test::kExchange), c.host);
-  const std::vector<std::string> lines = app_test::Utf8Lines(*folder.Read(app_test::kSettings));
+  EXPECT_EQ(folder.Read(test_support::kExchange), c.host);
+  const std::vector<std::string> lines = app_test::Utf8Lines(*folder.Read(test_support::kSettings));
   ASSERT_EQ(lines.size(), 28u);
   EXPECT_EQ(std::vector(lines.begin() + 22, lines.end()), c.run_values);
 }
@@ -186,24 +183,25 @@ TEST_P(RefusedRun, ShowsItsMessageWritesNothingAndStillSavesTheSettings) {
 INSTANTIATE_TEST_SUITE_P(
     Dialog, RefusedRun,
     testing::Values(RefusedCase{"ZeroLength",
-                                app_test::HostFile("10.5 20 10.5 20"),
+                                test_support::HostFile("10.5 20 10.5 20"),
                                 ui::MessageKind::Confirmation,
                                 u"確認",
                                 u"寸法が「0」になりますので作図出来ません",
                                 {"0", "100", "0", "10.5", "10.5", "0"}},
                     RefusedCase{"NoLine",
-                                app_test::HostFile("ci 0 0 10"),
+                                test_support::HostFile("ci 0 0 10"),
                                 ui::MessageKind::Confirmation,
                                 u"確認",
                                 u"線分が選択されていませんので作図出来ません",
                                 {"0", "100", "0", "0", "0", "0"}},
-                    RefusedCase{"ScaleZero",
-                                app_test::HostFile("0 0 1000 0", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"),
-                                ui::MessageKind::Plain,
-                                kApplicationTitle,
-                                u"寸法の位置や大きさを計算出来ませんので作図出来ません\n"
-                                u"縮尺と入力値を確認して下さい",
-                                {"0", "0", "0", "0", "1000", "0"}}),
+                    RefusedCase{
+                        "ScaleZero",
+                        test_support::HostFile("0 0 1000 0", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"),
+                        ui::MessageKind::Plain,
+                        kApplicationTitle,
+                        u"寸法の位置や大きさを計算出来ませんので作図出来ません\n"
+                        u"縮尺と入力値を確認して下さい",
+                        {"0", "0", "0", "0", "1000", "0"}}),
     [](const testing::TestParamInfo<RefusedCase>& param_info) { return param_info.param.what; });
 
 // The dimension of the options as they stand, planned while the window is open,
@@ -216,8 +214,8 @@ TEST(Preview, PlansWhatOkWritesWithoutWritingAnything) {
 
   const dimension::DimensionPlan plan = d.form->PlanFromCurrentOptions();
   ASSERT_EQ(plan.outcome, dimension::DimensionOutcome::Written);
-  EXPECT_EQ(folder.Read(app_test::kExchange), host);
-  EXPECT_EQ(folder.Read(app_test::kSettings), kPreviousSettings);
+  EXPECT_EQ(folder.Read(test_support::kExchange), host);
+  EXPECT_EQ(folder.Read(test_support::kSettings), kPreviousSettings);
 
   TJGdata planned;
   planned.OpenTempFile(folder.Folder() + u"JWC_TEMP.TXT");
@@ -226,44 +224,26 @@ TEST(Preview, PlansWhatOkWritesWithoutWritingAnything) {
   ASSERT_TRUE(planned.SaveTempFile(folder.Folder() + u"planned.txt"));
   d.window->PressEnter();
   ASSERT_TRUE(d.window->Closed());
-  EXPECT_EQ(folder.Read(app_test::kExchange), folder.Read("planned.txt"));
+  EXPECT_EQ(folder.Read(test_support::kExchange), folder.Read("planned.txt"));
 }
 
 TEST(SettingsFile, NumbersOfTheRunAreWrittenWithAPointWhateverTheRegionalSeparator) {
   NumberFormatScope format(NumberFormat{u',', u"."});
-  std::string host = app_test::HostFile("0.25 0 1000.75 0");
+  std::string host = test_support::HostFile("0.25 0 1000.75 0");
   host.replace(host.find("hk 0"), 4, "hk 1.5");
   host.replace(host.find("hp2 0 -500"), 10, "hp2 -12.5 -500");
   ShownDialog shown(host);
   auto& [folder, host_file, d] = shown;
   PressOk(d);
 
-  const std::vector<std::string> lines = app_test::Utf8Lines(*folder.Read(app_test::kSettings));
+  const std::vector<std::string> lines = app_test::Utf8Lines(*folder.Read(test_support::kSettings));
   ASSERT_EQ(lines.size(), 28u);
   EXPECT_EQ(std::vector(lines.begin() + 22, lines.end()),
             (std::vector<std::string>{"0", "100", "1.5", "0.25", "1000.75", "-12.5"}));
 }
 
 #ifndef _WIN32
-// Files may not grow beyond a few bytes while this lives, so every write fails.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    old_handler_ = signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_{};
-  sighandler_t old_handler_ = SIG_DFL;
-};
+using test_support::FileSizeLimit;
 
 TEST(SettingsFile, AFailedSaveKeepsThePreviousSettingsAndSaysNothing) {
   ShownDialog shown;
@@ -275,7 +255,7 @@ TEST(SettingsFile, AFailedSaveKeepsThePreviousSettingsAndSaysNothing) {
   }
   EXPECT_TRUE(d.window->Closed());
   EXPECT_TRUE(d.backend.Messages().empty());
-  EXPECT_EQ(folder.Read(app_test::kSettings), kPreviousSettings);
+  EXPECT_EQ(folder.Read(test_support::kSettings), kPreviousSettings);
 }
 
 #endif  // a size limit on files exists on POSIX systems only

@@ -9,11 +9,14 @@
 
 #include "app/form1.h"
 #include "app_test_support.h"
+#include "support/dialog.h"
+#include "support/host_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using app_test::Dialog;
-using app_test::TempFolder;
+using test_support::Dialog;
+using test_support::TempFolder;
 
 struct CheckCase {
   const char* what;
@@ -124,8 +127,8 @@ class OptionChecks : public testing::TestWithParam<CheckCase> {};
 TEST_P(OptionChecks, ReportTheFirstFailureAndFocusItsControl) {
   const CheckCase& c = GetParam();
   TempFolder folder;
-  const std::string host = app_test::HostFile();
-  folder.Write(app_test::kExchange, host);
+  const std::string host = test_support::HostFile();
+  folder.Write(test_support::kExchange, host);
   Dialog d(folder.Folder());
   d.Show();
   d.window->Select(u"ComboBox3", 0);  // no settings file: the style starts unselected
@@ -138,7 +141,7 @@ TEST_P(OptionChecks, ReportTheFirstFailureAndFocusItsControl) {
     EXPECT_TRUE(d.window->Closed());
     EXPECT_TRUE(d.form->OKflag);
     EXPECT_TRUE(d.backend.Messages().empty());
-    EXPECT_NE(folder.Read(app_test::kExchange), host);  // the dimension was written
+    EXPECT_NE(folder.Read(test_support::kExchange), host);  // the dimension was written
     return;
   }
   const ui::headless::RecordedMessage expected{ui::MessageKind::Plain, kApplicationTitle,
@@ -147,8 +150,8 @@ TEST_P(OptionChecks, ReportTheFirstFailureAndFocusItsControl) {
   EXPECT_EQ(d.window->FocusedName(), c.focus);
   EXPECT_FALSE(d.window->Closed());
   EXPECT_FALSE(d.form->OKflag);
-  EXPECT_EQ(folder.Read(app_test::kExchange), host);
-  EXPECT_FALSE(folder.Exists(app_test::kSettings));
+  EXPECT_EQ(folder.Read(test_support::kExchange), host);
+  EXPECT_FALSE(folder.Exists(test_support::kSettings));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialog, OptionChecks, testing::ValuesIn(kCases),
@@ -163,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Dialog, OptionChecks, testing::ValuesIn(kCases),
 // presses OK from any field.
 TEST(OptionChecksFirstUse, AskForTheTextStyleUntilOneIsChosen) {
   TempFolder folder;
-  folder.Write(app_test::kExchange, app_test::HostFile());
+  folder.Write(test_support::kExchange, test_support::HostFile());
   Dialog d(folder.Folder());
   d.Show();
   d.window->Type(u"Edit2", u"L=");

@@ -14,12 +14,15 @@
 #include "app_test_support.h"
 #include "common/text_codec.h"
 #include "platform/platform.h"
+#include "support/dialog.h"
+#include "support/host_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using app_test::Dialog;
 using app_test::OptionsWith;
-using app_test::TempFolder;
+using test_support::Dialog;
+using test_support::TempFolder;
 
 DialogSettings Settings(int32_t left, int32_t top,
                         const std::vector<std::pair<std::u16string, OptionValue>>& changes) {
@@ -169,8 +172,8 @@ struct Shown {
 
 Shown ShowOver(const std::optional<std::string>& settings) {
   TempFolder folder;
-  folder.Write(app_test::kExchange, app_test::HostFile());
-  if (settings) folder.Write(app_test::kSettings, *settings);
+  folder.Write(test_support::kExchange, test_support::HostFile());
+  if (settings) folder.Write(test_support::kSettings, *settings);
   Dialog d(folder.Folder());
   d.Show();
   return {{d.form->Fmx, d.form->Fmy, d.form->CurrentOptions()}, d.window->Left(), d.window->Top()};
@@ -192,7 +195,7 @@ TEST(SettingsInTheDialog, WithoutAFileEverythingKeepsItsDefault) {
 
 TEST(SettingsInTheDialog, OkSavesEveryOptionAndTheWindowPositionForTheNextRun) {
   TempFolder folder;
-  folder.Write(app_test::kExchange, app_test::HostFile());
+  folder.Write(test_support::kExchange, test_support::HostFile());
   DialogSettings chosen;
   {
     Dialog d(folder.Folder());
@@ -214,7 +217,7 @@ TEST(SettingsInTheDialog, OkSavesEveryOptionAndTheWindowPositionForTheNextRun) {
     w.Click(u"Button1");
     ASSERT_TRUE(d.backend.Messages().empty());
   }
-  const std::optional<std::string> saved = folder.Read(app_test::kSettings);
+  const std::optional<std::string> saved = folder.Read(test_support::kSettings);
   ASSERT_TRUE(saved);
   EXPECT_EQ(ParseSettings(*saved), chosen);
   const std::vector<std::string> lines = app_test::Utf8Lines(*saved);

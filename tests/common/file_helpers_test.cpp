@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "platform/platform.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
+
+using test_support::TempFolder;
 
 TEST(FileExistsSafe, IsTrueForFilesOnly) {
   const TempFolder folder;

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
+
+using test_support::TempFolder;
 
 using namespace std::string_view_literals;
 using Lines = std::vector<std::u16string>;

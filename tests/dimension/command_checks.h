@@ -12,27 +12,13 @@
 
 #include "dimension/dimension_commands.h"
 #include "dimension/dimension_placement.h"
+#include "support/utf8.h"
 
 namespace dimension_test {
 
 using namespace dimension;
 
-inline std::string Utf8(const std::u16string& text) {
-  std::string out;
-  for (char16_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+using test_support::Utf8;
 
 inline std::string Describe(const DimCommand& command) {
   std::ostringstream s;

@@ -7,34 +7,22 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "dimension/host_input.h"
 #include "exchange/jg_data.h"
+#include "support/host_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() / ("r803_dimension_" + std::to_string(random()));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  fs::path File(const std::string& name) const { return path_ / name; }
+using test_support::CrLfLines;
+using test_support::TempFolder;
 
- private:
-  fs::path path_;
-};
-
+// Byte-exact file access.
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -43,13 +31,6 @@ std::string ReadBytes(const fs::path& path) {
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
-}
-
-// A host file with CR LF line ends, in plain ASCII.
-std::string HostFile(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
 }
 
 using dimension::DimensionOutcome;
@@ -74,7 +55,7 @@ TEST(DimensionRunTest, WorkedExampleWritesTheExpectedFile) {
   // tests/data/dimension/worked_example.md.
   const fs::path data = fs::path(R803_TEST_DATA_DIR) / "dimension";
   TempFolder folder;
-  const fs::path exchange = folder.File("JWC_TEMP.TXT");
+  const fs::path exchange = folder.Path("JWC_TEMP.TXT");
   fs::copy_file(data / "worked_example_host.txt", exchange);
 
   TJGdata jg;
@@ -113,8 +94,8 @@ TEST(DimensionRunTest, NothingToMeasureEndsWithoutWriting) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
-    const fs::path exchange = folder.File("JWC_TEMP.TXT");
-    const std::string host = HostFile(c.lines);
+    const fs::path exchange = folder.Path("JWC_TEMP.TXT");
+    const std::string host = CrLfLines(c.lines);
     WriteBytes(exchange, host);
     TJGdata jg;
     jg.OpenTempFile(exchange.u16string());
@@ -148,8 +129,8 @@ TEST(DimensionRunTest, AnUnbuildableDrawingLeavesBufferStateAndFileAlone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
-    const fs::path host_file = folder.File("host.txt");
-    WriteBytes(host_file, HostFile(c.lines));
+    const fs::path host_file = folder.Path("host.txt");
+    WriteBytes(host_file, CrLfLines(c.lines));
     TJGdata jg;
     jg.OpenTempFile(host_file.u16string());
     jg.S_Init();
@@ -157,7 +138,7 @@ TEST(DimensionRunTest, AnUnbuildableDrawingLeavesBufferStateAndFileAlone) {
     const std::vector<std::u16string> buffer_before(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
     DimOptions options;
     options.ArrowLength = c.arrow_length;
-    const fs::path exchange = folder.File("JWC_TEMP.TXT");
+    const fs::path exchange = folder.Path("JWC_TEMP.TXT");
     const RunResult run = RunOn(jg, options, exchange);
 
     EXPECT_EQ(run.outcome, DimensionOutcome::Unbuildable);
@@ -175,7 +156,7 @@ TEST(DimensionRunTest, ALayerGroupWithoutAScaleIsNotLookedUp) {
   TJGdata jg;
   jg.CurLGrp = 16;
   TempFolder folder;
-  const fs::path exchange = folder.File("JWC_TEMP.TXT");
+  const fs::path exchange = folder.Path("JWC_TEMP.TXT");
   EXPECT_EQ(RunOn(jg, DimOptions{}, exchange).outcome, DimensionOutcome::Unbuildable);
   EXPECT_EQ(jg.t_MemN, 0);
   EXPECT_FALSE(fs::exists(exchange));
@@ -183,11 +164,11 @@ TEST(DimensionRunTest, ALayerGroupWithoutAScaleIsNotLookedUp) {
 
 TEST(DimensionRunTest, AFileThatCannotBeWrittenIsReportedAfterBuffering) {
   TempFolder folder;
-  const fs::path host_file = folder.File("host.txt");
-  WriteBytes(host_file, HostFile(WithLines(kHostHead, {"0 0 100 0"})));
+  const fs::path host_file = folder.Path("host.txt");
+  WriteBytes(host_file, CrLfLines(WithLines(kHostHead, {"0 0 100 0"})));
   TJGdata jg;
   jg.OpenTempFile(host_file.u16string());
-  const RunResult run = RunOn(jg, DimOptions{}, folder.File("missing") / "JWC_TEMP.TXT");
+  const RunResult run = RunOn(jg, DimOptions{}, folder.Path("missing") / "JWC_TEMP.TXT");
   EXPECT_EQ(run.outcome, DimensionOutcome::WriteFailed);
   EXPECT_GT(jg.t_MemN, 0);
 }

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,43 +15,13 @@
 #include "common/number_format.h"
 #include "common/text_codec.h"
 #include "exchange/jg_data.h"
+#include "support/temp_folder.h"
+#include "support/utf8.h"
 
 namespace exchange_test {
 
-// A folder of its own for one test, removed with everything in it afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() /
-            ("r803-exchange-" + std::to_string(seed()) + "-" + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path Path(const std::string& name) const { return path_ / name; }
-  // The path as the exchange object takes it.
-  std::u16string File(const std::string& name) const {
-    const std::u8string utf8 = Path(name).u8string();
-    return Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
-  }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
-
- private:
-  std::filesystem::path path_;
-};
+using test_support::TempFolder;
+using test_support::Utf8;
 
 inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -63,8 +32,6 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-inline std::string Utf8(std::u16string_view text) { return Utf16ToUtf8(text); }
 
 // The text as UTF-16 with its byte-order mark.
 inline std::string Utf16Bytes(std::u16string_view text, bool little_endian) {

@@ -6,7 +6,6 @@
 // when OK is refused, Escape leaves both files exactly as they were.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,27 +13,12 @@
 #include "app/form1.h"
 #include "app/settings_file.h"
 #include "fuzz_support.h"
-#include "ui/headless/headless_backend.h"
+#include "support/dialog.h"
+#include "support/host_file.h"
 
 namespace {
 
-constexpr char kHostFile[] =
-    "hq\r\nhs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\n"
-    "hcw 2.5 3 4 5 6 7 8 9 10 11\r\nhch 2.5 3 4 5 6 7 8 9 10 11\r\n"
-    "hcd 0 0.5 0 0 0 0 0 0 0 0\r\nhcc 1 2 3 4 5 6 7 8 9 10\r\n"
-    "lg0\r\nly0\r\nlc1\r\nlt1\r\ncn5\r\nhp2 0 -500\r\nhp3 500 -500\r\n0 0 1000 0\r\n";
-
-struct Dialog {
-  explicit Dialog(const std::u16string& folder) {
-    backend.SetApplicationTitle(kApplicationTitle);
-    form = std::make_unique<TForm1>(backend, [folder] { return folder; });
-    window = backend.LastForm();
-    backend.Run(form->Window());
-  }
-  ui::headless::HeadlessBackend backend;
-  std::unique_ptr<TForm1> form;
-  ui::headless::HeadlessForm* window = nullptr;
-};
+using test_support::Dialog;
 
 // A text as the UTF-8 file keeps it: a lone surrogate cannot be stored and becomes
 // U+FFFD.
@@ -113,9 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const fuzz::ScratchFolder& folder = fuzz::ScratchFolder::Get();
   fuzz::WriteBytes(folder.Path("r417.dat"), settings);
-  fuzz::WriteBytes(folder.Path("JWC_TEMP.TXT"), kHostFile);
+  static const std::string host_file = test_support::HostFile();
+  fuzz::WriteBytes(folder.Path("JWC_TEMP.TXT"), host_file);
 
   Dialog dialog(folder.Folder());
+  dialog.Show();
   const DialogSettings loaded = ShownSettings(dialog);
   if (loaded != parsed) fuzz::Fail("the dialog does not show what the file holds");
 
@@ -126,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dialog.window->PressEscape();
     if (!dialog.window->Closed()) fuzz::Fail("Escape did not close");
     if (fuzz::ReadBytes(folder.Path("r417.dat")) != settings) fuzz::Fail("settings touched");
-    if (fuzz::ReadBytes(folder.Path("JWC_TEMP.TXT")) != std::string(kHostFile))
+    if (fuzz::ReadBytes(folder.Path("JWC_TEMP.TXT")) != host_file)
       fuzz::Fail("host file touched after Escape");
     return 0;
   }
@@ -137,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The saved file restores what was loaded, and the window where it stood.
   Dialog reloaded(folder.Folder());
+  reloaded.Show();
   if (ShownSettings(reloaded) != AsSaved(loaded)) fuzz::Fail("options changed through the file");
   reloaded.window->PressEscape();
   return 0;

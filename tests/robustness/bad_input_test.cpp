@@ -11,20 +11,14 @@
 
 #include "exchange/jg_data.h"
 #include "robustness_support.h"
+#include "support/dialog.h"
+#include "support/host_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using robustness::Dialog;
-using robustness::GoodHostFile;
-using robustness::HostPreamble;
-using robustness::kAttributes;
-using robustness::kExchange;
-using robustness::kLine;
-using robustness::kPoints;
-using robustness::kSettings;
-using robustness::kValidSettings;
-using robustness::TempFolder;
 using robustness::WrittenLines;
+using namespace test_support;
 
 enum class Outcome {
   Drawn,        // the dimension is written into the host's file
@@ -92,16 +86,16 @@ const BadInput kBadInputs[] = {
      },
      Outcome::NoLine},
     {"Utf16LittleEndianWithAnOddByteCount",
-     [] { return "\xFF\xFE" + Utf16(GoodHostFile(), false) + "A"; }, ExpectThePickedLine,
+     [] { return "\xFF\xFE" + Utf16(HostFile(), false) + "A"; }, ExpectThePickedLine,
      Outcome::Drawn},
     {"Utf16BigEndianWithAnOddByteCount",
-     [] { return "\xFE\xFF" + Utf16(GoodHostFile(), true) + std::string(1, '\0'); },
+     [] { return "\xFE\xFF" + Utf16(HostFile(), true) + std::string(1, '\0'); },
      ExpectThePickedLine, Outcome::Drawn},
     {"InvalidUtf8",
      [] {
-       return "\xEF\xBB\xBF" + HostPreamble() + kAttributes +
+       return "\xEF\xBB\xBF" + HostPreamble() + kHostAttributes +
               "ch 0 0 1 0 \"\xC3\x28\xFF\xED\xA0\x80\xF4\x90\x80\x80\xC0\xAF\xE3\x81\r\n" +
-              "\xFE\xFF\xF8\x88\x80\x80\x80\r\n" + kPoints + kLine;
+              "\xFE\xFF\xF8\x88\x80\x80\x80\r\n" + kHostPoints + kHostLine;
      },
      [](const TJGdata& jg) {
        ExpectThePickedLine(jg);
@@ -115,13 +109,13 @@ const BadInput kBadInputs[] = {
      Outcome::Drawn},
     {"LoneSurrogates",
      [] {
-       return "\xFF\xFE" + Utf16(HostPreamble() + kAttributes + "ch 0 0 1 0 \"", false) +
+       return "\xFF\xFE" + Utf16(HostPreamble() + kHostAttributes + "ch 0 0 1 0 \"", false) +
               std::string(
                   "\x00\xD8"
                   "a\x00"
                   "\x00\xDC",
                   6) +
-              Utf16("\r\n" + kPoints + kLine, false);
+              Utf16("\r\n" + kHostPoints + kHostLine, false);
      },
      [](const TJGdata& jg) {
        ExpectThePickedLine(jg);
@@ -132,8 +126,8 @@ const BadInput kBadInputs[] = {
      Outcome::Drawn},
     {"NulInTheMiddleOfALine",
      [] {
-       return HostPreamble() + kAttributes + kPoints + kLine + "hp2 5" + std::string(1, '\0') +
-              " 7\r\n0 0 7 7\r\n";
+       return HostPreamble() + kHostAttributes + kHostPoints + kHostLine + "hp2 5" +
+              std::string(1, '\0') + " 7\r\n0 0 7 7\r\n";
      },
      [](const TJGdata& jg) {
        // The text ends at the NUL: neither the rest of that line nor the next counts.
@@ -144,13 +138,14 @@ const BadInput kBadInputs[] = {
      Outcome::Drawn},
     {"FiftyMegabyteLine",
      [] {
-       return HostPreamble() + std::string(50u << 20, 'a') + "\r\n" + kAttributes + kPoints + kLine;
+       return HostPreamble() + std::string(50u << 20, 'a') + "\r\n" + kHostAttributes +
+              kHostPoints + kHostLine;
      },
      ExpectThePickedLine, Outcome::Drawn},
     {"HundredThousandFields",
      [] {
        return HostPreamble() + "hrgb" + Repeat(" 7", 100000) + "\r\n" + Repeat("1 ", 100000) +
-              "\r\n" + kAttributes + kPoints + kLine;
+              "\r\n" + kHostAttributes + kHostPoints + kHostLine;
      },
      [](const TJGdata& jg) {
        ExpectThePickedLine(jg);
@@ -160,7 +155,10 @@ const BadInput kBadInputs[] = {
      },
      Outcome::Drawn},
     {"MillionPolylineMarks",
-     [] { return HostPreamble() + kAttributes + kPoints + Repeat("pl\r\n", 1000000) + kLine; },
+     [] {
+       return HostPreamble() + kHostAttributes + kHostPoints + Repeat("pl\r\n", 1000000) +
+              kHostLine;
+     },
      [](const TJGdata& jg) {
        ExpectThePickedLine(jg);
        EXPECT_EQ(jg.EntLine[0].CrvNo, 1000000);
@@ -168,8 +166,8 @@ const BadInput kBadInputs[] = {
      Outcome::Drawn},
     {"NumbersBeyondTheDoubleRange",
      [] {
-       return HostPreamble() + kAttributes + kPoints +
-              "hk 1e400\r\nhzs -1e400 1e-400\r\nhn NaN Infinity -Infinity nan\r\n" + kLine +
+       return HostPreamble() + kHostAttributes + kHostPoints +
+              "hk 1e400\r\nhzs -1e400 1e-400\r\nhn NaN Infinity -Infinity nan\r\n" + kHostLine +
               "1e400 -1e400 1e-400 Infinity\r\n";
      },
      [](const TJGdata& jg) {
@@ -187,7 +185,7 @@ const BadInput kBadInputs[] = {
      Outcome::Drawn},
     {"ScalesBeyondTheDoubleRange",
      [] {
-       std::string host = GoodHostFile();
+       std::string host = HostFile();
        const size_t at = host.find("hs 100");
        host.replace(at, 6, "hs 1e400");
        return host;
@@ -200,7 +198,7 @@ const BadInput kBadInputs[] = {
      Outcome::Unbuildable},
     {"CoordinatesNearTheDoubleLimit",
      [] {
-       return HostPreamble() + kAttributes + "hp2 0 -1e308\r\nhp3 1.7e308 -1e308\r\n" +
+       return HostPreamble() + kHostAttributes + "hp2 0 -1e308\r\nhp3 1.7e308 -1e308\r\n" +
               "-1.7e308 0 1.7e308 0\r\n";
      },
      [](const TJGdata& jg) {
@@ -211,8 +209,9 @@ const BadInput kBadInputs[] = {
     {"NumbersBeyondTheIntegerRange",
      [] {
        return HostPreamble() +
-              "lc2147483648\r\nlw2147483648\r\nlt-2147483649\r\nly2147483648 5\r\n" + kAttributes +
-              "hp99999 1 2\r\nhp0 1 2\r\nhp2147483648 3 4\r\n" + kPoints + kLine;
+              "lc2147483648\r\nlw2147483648\r\nlt-2147483649\r\nly2147483648 5\r\n" +
+              kHostAttributes + "hp99999 1 2\r\nhp0 1 2\r\nhp2147483648 3 4\r\n" + kHostPoints +
+              kHostLine;
      },
      [](const TJGdata& jg) {
        ExpectThePickedLine(jg);
@@ -226,7 +225,8 @@ const BadInput kBadInputs[] = {
      Outcome::Drawn},
     {"EightDigitHexadecimalLayerGroup",
      [] {
-       return HostPreamble() + "lgFFFFFFFF 3\r\nly12345678\r\n" + kAttributes + kPoints + kLine;
+       return HostPreamble() + "lgFFFFFFFF 3\r\nly12345678\r\n" + kHostAttributes + kHostPoints +
+              kHostLine;
      },
      [](const TJGdata& jg) {
        ExpectThePickedLine(jg);
@@ -237,10 +237,10 @@ const BadInput kBadInputs[] = {
      Outcome::Drawn},
     {"KeywordsWithTrailingGarbage",
      [] {
-       return HostPreamble() + kAttributes + kPoints +
+       return HostPreamble() + kHostAttributes + kHostPoints +
               "hk0 45\r\nhsx 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nbzz\r\nplx\r\nmsgs\r\nz3x\r\n"
               "hcwx 9 9 9 9 9 9 9 9 9 9\r\nhp2x 7 7\r\n" +
-              kLine;
+              kHostLine;
      },
      [](const TJGdata& jg) {
        ExpectThePickedLine(jg);
@@ -272,6 +272,7 @@ TEST_P(BadHostFile, IsReadAsFarAsItGoesAndTheRunEndsAsDesigned) {
   }
 
   Dialog d(folder.Folder());
+  d.Show();
   d.window->PressEnter();
   ASSERT_TRUE(d.window->Closed());
 

@@ -7,7 +7,6 @@
 
 #ifndef _WIN32
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,15 +20,14 @@
 
 #include "exchange/jg_data.h"
 #include "robustness_support.h"
+#include "support/dialog.h"
+#include "support/file_size_limit.h"
+#include "support/host_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using robustness::Dialog;
-using robustness::GoodHostFile;
-using robustness::kExchange;
-using robustness::kSettings;
-using robustness::kValidSettings;
-using robustness::TempFolder;
+using namespace test_support;
 
 // ---- A folder the tool cannot write into --------------------------------------------
 
@@ -53,12 +51,13 @@ class UnwritableProgramFolder : public testing::TestWithParam<UnwritableFolder> 
 
 TEST_P(UnwritableProgramFolder, TheRunEndsQuietlyAndTouchesNothing) {
   TempFolder folder;
-  folder.Write(kExchange, GoodHostFile());
+  folder.Write(kExchange, HostFile());
   folder.Write(kSettings, kValidSettings);
   if (GetParam().make_plain_file) folder.Write("plain_file", "not a folder");
   const std::vector<std::string> before = folder.Entries();
 
   Dialog d(folder.Folder());
+  d.Show();
   d.form->ExeFolder = (folder.Path(GetParam().relative) / "").u16string();
   d.form->DatFile = d.form->ExeFolder + kSettingsFileName;
   d.window->Get<ui::headless::HeadlessEdit>(u"Edit2").SetText(u"changed");
@@ -67,7 +66,7 @@ TEST_P(UnwritableProgramFolder, TheRunEndsQuietlyAndTouchesNothing) {
   EXPECT_TRUE(d.window->Closed());
   EXPECT_TRUE(d.backend.Messages().empty());  // a failed write is not reported
   EXPECT_EQ(folder.Entries(), before);
-  EXPECT_EQ(folder.Read(kExchange), GoodHostFile());
+  EXPECT_EQ(folder.Read(kExchange), HostFile());
   EXPECT_EQ(folder.Read(kSettings), kValidSettings);
   EXPECT_FALSE(std::filesystem::exists(folder.Path("missing")));
   EXPECT_EQ(folder.Read("plain_file").value_or("not a folder"), "not a folder");
@@ -84,51 +83,30 @@ INSTANTIATE_TEST_SUITE_P(Table, UnwritableProgramFolder, testing::ValuesIn(kUnwr
 TEST(UnwritableProgramFolder, ReadOnlyFolderKeepsBothFiles) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   TempFolder folder;
-  folder.Write(kExchange, GoodHostFile());
+  folder.Write(kExchange, HostFile());
   folder.Write(kSettings, kValidSettings);
-  chmod(folder.Path().c_str(), 0555);
+  chmod(folder.path().c_str(), 0555);
   {
     Dialog d(folder.Folder());
+    d.Show();
     d.window->PressEnter();
     EXPECT_TRUE(d.window->Closed());
     EXPECT_TRUE(d.backend.Messages().empty());
   }
-  chmod(folder.Path().c_str(), 0755);
-  EXPECT_EQ(folder.Read(kExchange), GoodHostFile());
+  chmod(folder.path().c_str(), 0755);
+  EXPECT_EQ(folder.Read(kExchange), HostFile());
   EXPECT_EQ(folder.Read(kSettings), kValidSettings);
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{kExchange, kSettings}));
 }
 
 // ---- A full disk ----------------------------------------------------------------------
 
-// While this lives, no file may grow beyond a few bytes: writes fail part-way, as on
-// a full disk, after some bytes have reached the temporary file.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    old_handler_ = signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, old_handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  sighandler_t old_handler_ = SIG_DFL;
-};
-
 TEST(DiskFull, NeitherFileIsLeftPartial) {
   TempFolder folder;
-  folder.Write(kExchange, GoodHostFile());
+  folder.Write(kExchange, HostFile());
   folder.Write(kSettings, kValidSettings);
   Dialog d(folder.Folder());
+  d.Show();
   d.window->Get<ui::headless::HeadlessEdit>(u"Edit2").SetText(u"changed");
   {
     FileSizeLimit full(64);
@@ -162,7 +140,7 @@ void RemoveTemporaryFiles(const TempFolder& folder) {
 // file is the old one or the complete new one.
 TEST(KilledDuringWrite, TheHostFileIsTheOldOrTheCompleteNewOne) {
   TempFolder folder;
-  const std::string old_file = GoodHostFile();
+  const std::string old_file = HostFile();
   TJGdata jg;
   for (int32_t i = 0; i < 500000; ++i) {
     jg.SendMem(u"123456.789 234567.891 345678.912 " + std::u16string(u"456789.123"));

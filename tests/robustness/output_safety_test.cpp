@@ -10,16 +10,14 @@
 
 #include "exchange/jg_data.h"
 #include "robustness_support.h"
+#include "support/dialog.h"
+#include "support/host_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using robustness::Dialog;
-using robustness::GoodHostFile;
-using robustness::kExchange;
-using robustness::kSettings;
-using robustness::kValidSettings;
-using robustness::TempFolder;
 using robustness::WrittenLines;
+using namespace test_support;
 
 struct HostileText {
   const char* name;
@@ -53,11 +51,12 @@ struct RunResult {
 
 RunResult RunWithAffixes(const std::u16string& affix, bool as_dimension) {
   TempFolder folder;
-  folder.Write(kExchange, "\xEF\xBB\xBF" + GoodHostFile());  // UTF-8: every character survives
+  folder.Write(kExchange, "\xEF\xBB\xBF" + HostFile());  // UTF-8: every character survives
   folder.Write(kSettings, kValidSettings);
   RunResult result;
   {
     Dialog d(folder.Folder());
+    d.Show();
     d.window->Get<ui::headless::HeadlessEdit>(u"Edit2").SetText(affix);
     d.window->Get<ui::headless::HeadlessEdit>(u"Edit3").SetText(affix);
     d.window->Check(u"CheckBox4", as_dimension);
@@ -74,6 +73,7 @@ RunResult RunWithAffixes(const std::u16string& affix, bool as_dimension) {
   if (written.EntDimN == 1) result.value_text = written.EntDim[0].txt.st;
 
   Dialog reloaded(folder.Folder());
+  reloaded.Show();
   result.prefix_saved = reloaded.window->Get<ui::headless::HeadlessEdit>(u"Edit2").Text();
   result.suffix_saved = reloaded.window->Get<ui::headless::HeadlessEdit>(u"Edit3").Text();
   reloaded.window->PressEscape();

@@ -9,11 +9,12 @@
 
 #include "exchange/jg_data.h"
 #include "robustness_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using robustness::TempFolder;
 using robustness::WrittenLines;
+using test_support::TempFolder;
 
 struct Rejected {
   const char* name;

@@ -15,15 +15,14 @@
 #include "app/option_table.h"
 #include "app/option_values.h"
 #include "robustness_support.h"
+#include "support/dialog.h"
+#include "support/host_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using robustness::Dialog;
-using robustness::GoodHostFile;
-using robustness::kExchange;
-using robustness::kSettings;
-using robustness::TempFolder;
 using robustness::WrittenLines;
+using namespace test_support;
 
 struct BadSettings {
   const char* name;
@@ -134,12 +133,13 @@ class BadSettingsFile : public testing::TestWithParam<BadSettings> {};
 
 TEST_P(BadSettingsFile, OpensWithWhatItCanUseAndIsRewrittenWhole) {
   TempFolder folder;
-  folder.Write(kExchange, GoodHostFile());
+  folder.Write(kExchange, HostFile());
   folder.Write(kSettings, GetParam().bytes());
 
   OptionValues used;
   {
     Dialog d(folder.Folder());
+    d.Show();
     TForm1& f = *d.form;
     GetParam().check(f);
     for (const OptionSpec& option : AllOptions()) {
@@ -156,6 +156,7 @@ TEST_P(BadSettingsFile, OpensWithWhatItCanUseAndIsRewrittenWhole) {
   }
   EXPECT_EQ(WrittenLines(folder.Read(kSettings).value_or("")).size(), 28u);
   Dialog reloaded(folder.Folder());
+  reloaded.Show();
   EXPECT_EQ(reloaded.form->CurrentOptions(), used) << "the saved options did not come back";
   reloaded.window->PressEscape();
 }
@@ -169,9 +170,10 @@ INSTANTIATE_TEST_SUITE_P(Table, BadSettingsFile, testing::ValuesIn(kBadSettings)
 // and saving cannot replace it; the run goes on without a word.
 TEST(BadSettingsFile, AFolderInItsPlaceIsNeitherReadNorReplaced) {
   TempFolder folder;
-  folder.Write(kExchange, GoodHostFile());
+  folder.Write(kExchange, HostFile());
   std::filesystem::create_directory(folder.Path(kSettings));
   Dialog d(folder.Folder());
+  d.Show();
   EXPECT_EQ(d.form->Fmx, 50);
   EXPECT_EQ(Shown(*d.form, u"ComboBox3"), OptionValue(-1));
   d.window->Select(u"ComboBox3", 1);
@@ -179,7 +181,7 @@ TEST(BadSettingsFile, AFolderInItsPlaceIsNeitherReadNorReplaced) {
   EXPECT_TRUE(d.window->Closed());
   EXPECT_TRUE(d.backend.Messages().empty());
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path(kSettings)));
-  EXPECT_NE(folder.Read(kExchange), GoodHostFile());  // the drawing was written all the same
+  EXPECT_NE(folder.Read(kExchange), HostFile());  // the drawing was written all the same
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{kExchange, kSettings}));
 }
 

@@ -11,16 +11,14 @@
 
 #include "exchange/jg_data.h"
 #include "robustness_support.h"
+#include "support/dialog.h"
+#include "support/host_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using robustness::Dialog;
-using robustness::GoodHostFile;
-using robustness::kExchange;
-using robustness::kSettings;
-using robustness::kValidSettings;
-using robustness::TempFolder;
 using robustness::WrittenLines;
+using namespace test_support;
 
 // The file opened with the given access and sharing, until destroyed.
 class HeldOpen {
@@ -56,12 +54,13 @@ class HostFileHeldOpen : public testing::TestWithParam<Sharing> {};
 
 TEST_P(HostFileHeldOpen, TheRunLeavesItWhole) {
   TempFolder folder;
-  folder.Write(kExchange, GoodHostFile());
+  folder.Write(kExchange, HostFile());
   folder.Write(kSettings, kValidSettings);
   {
     HeldOpen lock(folder.File(kExchange), GetParam().access, GetParam().share);
     ASSERT_TRUE(lock.valid());
     Dialog d(folder.Folder());
+    d.Show();
     EXPECT_EQ(d.form->JG->EntLineN, GetParam().readable ? 1 : 0);
     d.window->PressEnter();
     EXPECT_TRUE(d.window->Closed());
@@ -74,7 +73,7 @@ TEST_P(HostFileHeldOpen, TheRunLeavesItWhole) {
     }
   }
   // Neither replaced nor deleted while it was held: the host finds its own file.
-  EXPECT_EQ(folder.Read(kExchange), GoodHostFile());
+  EXPECT_EQ(folder.Read(kExchange), HostFile());
   EXPECT_EQ(WrittenLines(folder.Read(kSettings).value_or("")).size(), 28u);
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{kExchange, kSettings}));
 }
@@ -86,12 +85,13 @@ INSTANTIATE_TEST_SUITE_P(Table, HostFileHeldOpen, testing::ValuesIn(kSharings),
 
 TEST(SettingsFileHeldOpen, ThePreviousOptionsSurvive) {
   TempFolder folder;
-  folder.Write(kExchange, GoodHostFile());
+  folder.Write(kExchange, HostFile());
   folder.Write(kSettings, kValidSettings);
   {
     HeldOpen lock(folder.File(kSettings), GENERIC_READ | GENERIC_WRITE, 0);
     ASSERT_TRUE(lock.valid());
     Dialog d(folder.Folder());
+    d.Show();
     EXPECT_EQ(d.form->Fmx, 50);  // unreadable: the design's defaults
     d.window->Select(u"ComboBox3", 2);
     d.window->PressEnter();
@@ -99,7 +99,7 @@ TEST(SettingsFileHeldOpen, ThePreviousOptionsSurvive) {
     EXPECT_TRUE(d.backend.Messages().empty());
   }
   EXPECT_EQ(folder.Read(kSettings), kValidSettings);
-  EXPECT_NE(folder.Read(kExchange), GoodHostFile());  // the drawing itself was written
+  EXPECT_NE(folder.Read(kExchange), HostFile());  // the drawing itself was written
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{kExchange, kSettings}));
 }
 
