@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/form1.h"
-#include "app_test_support.h"
+#include "support/temp_folder.h"
 #include "ui/headless/headless_backend.h"
 
 namespace {
 
-using app_test::TempFolder;
+using test_support::TempFolder;
 using ui::Rect;
 using ui::headless::HeadlessControl;
 
