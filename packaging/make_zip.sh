@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds both Windows exes and packs what users download: dist/r803.zip with
 #   r803.exe (x64), r803_x86.exe (x86), r803.bat (Shift_JIS, CR LF), readme.txt
-#   (UTF-8 with byte-order mark, CR LF, which Notepad shows correctly) and LICENSE.txt
-#   (the licence must travel with the programs; CR LF as well).
+#   (UTF-8 with byte-order mark, CR LF, which Notepad shows correctly), LICENSE.txt
+#   (the licence must travel with the programs; CR LF as well) and
+#   THIRD-PARTY-NOTICES.txt (the notices of the compiler's runtime libraries that the
+#   static exes contain; UTF-8 with byte-order mark, CR LF).
 # Usage: packaging/make_zip.sh [output folder]   (from anywhere; default: dist)
 #   R803_X64_EXE=<exe> or R803_X86_EXE=<exe> packs an exe built elsewhere instead of
 #   building that preset (the package test passes the exe of the build under test).
@@ -27,6 +29,7 @@ cp "$x86_exe" "$stage/r803_x86.exe"
 cp packaging/r803.bat "$stage/r803.bat"
 { printf '\xef\xbb\xbf'; sed 's/$/\r/' packaging/readme.txt; } >"$stage/readme.txt"
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+{ printf '\xef\xbb\xbf'; sed 's/$/\r/' packaging/THIRD-PARTY-NOTICES.txt; } >"$stage/THIRD-PARTY-NOTICES.txt"
 # Every line, an empty one too, ends in CR LF, and there is no other CR or LF.
 crlf_only() {
   local lines_with_cr lf cr

@@ -41,9 +41,9 @@ if ! R803_X64_EXE=$exe "$root/packaging/make_zip.sh" "$work/dist" >"$work/make_z
   finish
 fi
 zip=$work/dist/r803.zip
-listing=$(unzip -Z1 "$zip" | grep -v '/$' | sort | tr '\n' ' ')
-expected_listing="r803/LICENSE.txt r803/r803.bat r803/r803.exe r803/r803_x86.exe r803/readme.txt "
-[ "$listing" == "$expected_listing" ] && pass "the zip holds the BAT, both exes, the readme and the licence" ||
+listing=$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort | tr '\n' ' ')
+expected_listing="r803/LICENSE.txt r803/THIRD-PARTY-NOTICES.txt r803/r803.bat r803/r803.exe r803/r803_x86.exe r803/readme.txt "
+[ "$listing" == "$expected_listing" ] && pass "the zip holds the BAT, both exes, the readme, the licence and the third-party notices" ||
   fail "zip contents" "expected: $expected_listing" "got:      $listing"
 
 # A folder as users name them, with characters that break naive path handling: 表 and
