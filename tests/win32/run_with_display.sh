@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs a Windows test program under Wine with a private X server, in a prefix of its
+# own beside the build's (the program's windows need a display; the Wine session is
+# stopped afterwards), with the given Unix locale, which sets the system's code page.
+#
+# run_with_display.sh <locale> <program.exe> [arguments...]
+set -uo pipefail
+locale=$1
+exe=$(realpath "$2")
+shift 2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+
+build_dir=$(dirname "$exe")
+while [ "$build_dir" != "/" ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
+export WINEPREFIX=${R803_TEST_WINEPREFIX:-$build_dir/wineprefix-windows}
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export LC_ALL=$locale
+"$root/scripts/wine-prefix.sh" "$WINEPREFIX"
+loader=$("$root/scripts/wine-loader.sh")
+
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+if [ ! -s "$work/display" ]; then echo "cannot start Xvfb"; exit 1; fi
+export DISPLAY=:$(head -1 "$work/display")
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# A session left from a run with another locale or display would be reused.
+wineserver -k >/dev/null 2>&1 || true
+
+"$loader" "$exe" "$@"
