@@ -109,33 +109,33 @@ inline ChildLook LookOf(HWND hwnd) {
 }
 
 // Every window inside the form (at any depth), by handle.
+inline BOOL CALLBACK NoteLook(HWND child, LPARAM looks) {
+  (*reinterpret_cast<std::map<HWND, ChildLook>*>(looks))[child] = LookOf(child);
+  return TRUE;
+}
+
 inline std::map<HWND, ChildLook> ChildLooks(HWND form) {
   std::map<HWND, ChildLook> looks;
-  EnumChildWindows(
-      form,
-      [](HWND child, LPARAM found) {
-        (*reinterpret_cast<std::map<HWND, ChildLook>*>(found))[child] = LookOf(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&looks));
+  EnumChildWindows(form, NoteLook, reinterpret_cast<LPARAM>(&looks));
   return looks;
 }
 
 // The child window with a control's fixed id (its name's, control_ids.h).
+struct IdSearch {
+  int32_t id;
+  HWND found;
+};
+
+inline BOOL CALLBACK NoteIfId(HWND child, LPARAM search) {
+  auto* s = reinterpret_cast<IdSearch*>(search);
+  if (GetDlgCtrlID(child) != s->id) return TRUE;
+  s->found = child;
+  return FALSE;
+}
+
 inline HWND ChildWithId(HWND form, int32_t id) {
-  struct Search {
-    int32_t id;
-    HWND found;
-  } search{id, nullptr};
-  EnumChildWindows(
-      form,
-      [](HWND child, LPARAM data) {
-        auto* s = reinterpret_cast<Search*>(data);
-        if (GetDlgCtrlID(child) != s->id) return TRUE;
-        s->found = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  IdSearch search{id, nullptr};
+  EnumChildWindows(form, NoteIfId, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
