@@ -1,7 +1,10 @@
 // The window moving to a monitor of another resolution: Windows sends WM_DPICHANGED
 // with the new DPI and a suggested window rectangle, and the dialog lays itself out
 // anew from its 96-DPI layout, with fonts made for the new resolution. Moving back
-// gives the window it had, pixel for pixel, however often it moves.
+// gives the window it had, pixel for pixel, however often it moves. The test sends the
+// message itself, so the system goes on drawing the frame at its own resolution, as it
+// does for a program with per-monitor awareness of the first kind (Windows 10 before
+// 1703): the client area must be the scaled layout's all the same.
 #include <gtest/gtest.h>
 
 #include <map>
