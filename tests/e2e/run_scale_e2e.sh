@@ -143,6 +143,25 @@ EOF2
     pass "the help text's widest line ($widest px) fits its box ($room px)" ||
     fail "help text clipped" "$(grep '^text-width' "$out")"
 
+  # A label sizes itself to its caption in the scaled font: it must stay inside the
+  # options panel and end before any control to its right on its row.
+  local clipped=() name l t w h ll lt lw lh other ol ot ow oh
+  while read -r name l t w h; do
+    [[ "$name" != Label* || -n "$w" ]] && continue
+    read -r _ _ ll lt lw lh < <(grep "^rect $name " "$out" | head -1)
+    [ -z "${lh:-}" ] && continue # reported with the rectangles
+    ((ll + lw <= $(scaled 493))) || clipped+=("$name ends at $((ll + lw)), past the panel")
+    while read -r other _ _ ow _; do
+      [[ -z "$ow" || "$other" =~ ^(Panel|Button) ]] && continue
+      read -r _ _ ol ot ow oh < <(grep "^rect $other " "$out" | head -1)
+      [ -z "${oh:-}" ] && continue
+      ((ol > ll && ot < lt + lh && lt < ot + oh && ll + lw > ol)) &&
+        clipped+=("$name ($ll $lt $lw $lh) runs into $other ($ol $ot $ow $oh)")
+    done < <(grep -v '^#' "$data/geometry.txt")
+  done < <(grep -v '^#' "$data/geometry.txt")
+  [ ${#clipped[@]} -eq 0 ] && pass "every label shows its whole caption" ||
+    fail "labels clipped" "${clipped[@]}"
+
   grep -qx "exit 0" "$out" && pass "OK ends the program" || fail "exit" "$(tail -3 "$out")"
   cmp -s "$dir/JWC_TEMP.TXT" "$dimension_data/worked_example_expected.txt" &&
     pass "OK writes the worked example's reply byte for byte" ||

@@ -87,6 +87,7 @@ Win32Form::Win32Form(const FormArgs& args, std::exception_ptr& pending_error)
     const SIZE resized = FrameSize();
     SetWindowPos(hwnd, nullptr, 0, 0, resized.cx, resized.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea();
   }
   PlaceOnScreen(args.left, args.top);
 }
@@ -128,8 +129,26 @@ void Win32Form::OnDpiChanged(int32_t dpi, const RECT& suggested) {
   const SIZE frame = FrameSize();
   SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  FitClientArea();
   for (auto& control : controls_) control->ApplyDpi();
   RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The frame was sized for the window's resolution; where the system draws it for
+// another one (per-monitor awareness of the first kind, Windows 10 before 1703, keeps
+// the title bar at the system's resolution), the window is resized by the difference,
+// so that the client area is the scaled layout's all the same.
+void Win32Form::FitClientArea() {
+  RECT client{};
+  if (IsIconic(Handle()) || !GetClientRect(Handle(), &client)) return;
+  const LONG missing_width = Scaled(args_.client_width) - client.right;
+  const LONG missing_height = Scaled(args_.client_height) - client.bottom;
+  if (missing_width == 0 && missing_height == 0) return;
+  RECT window{};
+  GetWindowRect(Handle(), &window);
+  SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left + missing_width,
+               window.bottom - window.top + missing_height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // A window whose saved place lies off every monitor (a monitor removed, the resolution

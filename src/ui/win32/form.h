@@ -107,6 +107,7 @@ class Win32Form : public Form, public Window {
   void UseDpi(int32_t dpi);
   void SetIconsForDpi();
   void OnDpiChanged(int32_t dpi, const RECT& suggested);
+  void FitClientArea();
   void ClickRoleButton(int32_t id);
   LRESULT ColorStaticChild(HDC dc, HWND child);
 
