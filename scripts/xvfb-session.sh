@@ -4,20 +4,26 @@
 # takes other paths (it draws no decorations, places and activates windows itself),
 # so screenshots and timings taken that way are not what users see.
 #
+# Wine must leave its windows to the window manager (the X11 driver's Managed
+# setting, Wine's default, as scripts/wine-fonts.reg states it for the test prefixes):
+# windows that Wine keeps to itself get no decorations, and when one of them that had
+# the focus closes, the focus falls to the root window, the window manager takes it
+# for itself, and Wine deactivates the program's other windows.
+#
 # Source this file, then:
-#   xvfb_session_start <state dir> [--bare]   starts both (with --bare: the X server
-#                                             only) and exports DISPLAY
-#   xvfb_session_stop                         stops the window manager, then the X server
+#   xvfb_session_start <state dir> [<width>x<height>]   starts both (screen 1024x768
+#                                                       unless given), exports DISPLAY
+#   xvfb_session_stop                     stops the window manager, then the X server
 # Stop Wine (wineserver -k) before xvfb_session_stop: its windows belong to the display.
 
 xvfb_session_xvfb_pid=
 xvfb_session_wm_pid=
 
 xvfb_session_start() {
-  local dir=$1 bare=${2:-}
+  local dir=$1 size=${2:-1024x768}
   mkdir -p "$dir"
   : >"$dir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
   xvfb_session_xvfb_pid=$!
   local _
   for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
@@ -28,7 +34,6 @@ xvfb_session_start() {
   export DISPLAY=:$(head -1 "$dir/display")
   # Clients may connect a moment after the server has named its display.
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  [ "$bare" = --bare ] && return 0
   # The packaged configuration, not one from the user's home: the same behaviour on
   # every machine.
   local config=()

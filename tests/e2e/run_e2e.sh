@@ -15,55 +15,16 @@ planted_dll=$(realpath "$3")
 objdump=$4
 work=$5
 headless=${6:-}
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-data=$here/data
+# shellcheck source-path=SCRIPTDIR source=e2e_preamble.sh
+. "$(dirname "$0")/e2e_preamble.sh"
+data=$root/tests/e2e/data
 dimension_data=$root/tests/data/dimension
-title='r803－線長寸法線Ｂ'
-timeout_ms=${R803_E2E_TIMEOUT_MS:-60000}
 
-failures=0
-passes=0
-pass() { passes=$((passes + 1)); echo "ok    $1"; }
-fail() { failures=$((failures + 1)); echo "FAIL  $1"; shift; for line in "$@"; do echo "      $line"; done; }
-
-# --- Wine and the X server --------------------------------------------------------
-build_dir=$(dirname "$exe")
-while [ "$build_dir" != "/" ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
-export WINEPREFIX=${WINEPREFIX:-$build_dir/wineprefix}
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# A Japanese Windows: code page 932 for the host's files, Japanese message boxes.
-export LC_ALL=ja_JP.UTF-8
-# An x86 exe needs Wine's 32-bit loader, which a kernel without 32-bit execution (and
-# without an emulator for it) cannot start: skip rather than fail there.
-exe_format=$(LC_ALL=C "$objdump" -f "$exe")
-if [[ "$exe_format" == *"file format pei-i386"* ]] && ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
-  echo "skipped: this machine cannot execute 32-bit programs"
-  exit 77
-fi
-"$root/scripts/wine-prefix.sh" "$WINEPREFIX"
-loader=$("$root/scripts/wine-loader.sh")
-
+e2e_skip_unless_runnable
+e2e_wine
 rm -rf "$work"
 mkdir -p "$work"
-# The X server without its window manager: the driver dismisses message boxes within
-# milliseconds, sooner than the window manager hands them the focus, and a focus given
-# to a message box Wine has already destroyed makes Wine deactivate the dialog (the
-# focus checks after a message box then see no focus at all). The demo and the
-# timings run with the window manager.
-# shellcheck source=../../scripts/xvfb-session.sh
-. "$root/scripts/xvfb-session.sh"
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  xvfb_session_stop
-}
-trap cleanup EXIT
-xvfb_session_start "$work/x" --bare || exit 1
-# A fresh Wine session on this display (the tests run serially).
-wineserver -k >/dev/null 2>&1 || true
-
-# --- Helpers ----------------------------------------------------------------------
+e2e_display "$work/x"
 
 # new_case <name> [host file] [settings file]: a fresh folder with the exe and inputs.
 new_case() {
@@ -74,19 +35,6 @@ new_case() {
   [ -n "${3:-}" ] && cp "$3" "$dir/r417.dat"
   echo "$dir"
 }
-
-# drive <dir>: runs the driver script read from stdin; its output goes to <dir>/out.txt.
-drive() {
-  local dir=$1
-  { echo "timeout $timeout_ms"; echo "launch $dir/r803.exe"; echo "wait-window $title"; cat; } \
-    >"$dir/script.txt"
-  "$loader" "$driver" "$dir/script.txt" >"$dir/out.txt" 2>/dev/null
-}
-
-# has_line <file> <line>: the exact line is in the file.
-has_line() { grep -qxF -- "$2" "$1"; }
-
-same_bytes() { cmp -s "$1" "$2"; }
 
 # --- Case: OK with saved settings writes the worked example's reply ---------------
 case_ok_worked_example() {
@@ -106,12 +54,7 @@ click name:Button1
 wait-exit
 EOF
   local driver_pid=$! out=$dir/out.txt
-  for _ in $(seq $((timeout_ms / 100))); do
-    [ -f "$dir/ready" ] && break
-    kill -0 "$driver_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -f "$dir/ready" ]; then
+  if wait_for_file "$dir/ready" "$driver_pid"; then
     local left top
     read -r _ left top _ < <(grep '^window ' "$out")
     sleep 0.5  # let the window finish painting

@@ -13,19 +13,13 @@ set -uo pipefail
 exe=$(realpath "$1")
 driver=$(realpath "$2")
 work=$3
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+# shellcheck source-path=SCRIPTDIR source=e2e_preamble.sh
+. "$(dirname "$0")/e2e_preamble.sh"
 host_file=$root/tests/data/dimension/worked_example_host.txt
 expected_reply=$root/tests/data/dimension/worked_example_expected.txt
-settings=$here/data/worked_example_settings.dat
-expected_settings=$here/data/worked_example_settings_expected.dat
-title='r803－線長寸法線Ｂ'
-timeout_ms=${R803_E2E_TIMEOUT_MS:-60000}
+settings=$root/tests/e2e/data/worked_example_settings.dat
+expected_settings=$root/tests/e2e/data/worked_example_settings_expected.dat
 
-failures=0
-passes=0
-pass() { passes=$((passes + 1)); echo "ok    $1"; }
-fail() { failures=$((failures + 1)); echo "FAIL  $1"; shift; for line in "$@"; do echo "      $line"; done; }
 finish() {
   echo "$passes passed, $failures failed"
   [ "$failures" -eq 0 ]
@@ -86,27 +80,8 @@ directives=$(printf '%s\n' "${bat_lines[@]}" | sed -n 's/^REM \(#[a-z0-9]*\).*/\
   fail "BAT head" "${bat_lines[0]:-}" "${bat_lines[1]:-}"
 
 # --- Running it as the host does -------------------------------------------------------
-build_dir=$(dirname "$exe")
-while [ "$build_dir" != "/" ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
-export WINEPREFIX=${WINEPREFIX:-$build_dir/wineprefix}
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export LC_ALL=ja_JP.UTF-8  # code page 932: cmd reads the BAT as Shift_JIS
-"$root/scripts/wine-prefix.sh" "$WINEPREFIX"
-loader=$("$root/scripts/wine-loader.sh")
-
-display_file=$work/display
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-if [ ! -s "$display_file" ]; then echo "cannot start Xvfb"; exit 1; fi
-export DISPLAY=:$(head -n 1 "$display_file")
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-wineserver -k >/dev/null 2>&1 || true
+e2e_wine  # code page 932: cmd reads the BAT as Shift_JIS
+e2e_display "$work/x"
 
 cp "$host_file" "$tool_dir/JWC_TEMP.TXT"
 cp "$settings" "$tool_dir/r417.dat"

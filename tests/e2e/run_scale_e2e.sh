@@ -13,51 +13,23 @@ driver=$(realpath "$2")
 objdump=$3
 work=$4
 dpi=$5
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-data=$here/data
+timeout_ms=120000
+e2e_tag="[$dpi] "
+# shellcheck source-path=SCRIPTDIR source=e2e_preamble.sh
+. "$(dirname "$0")/e2e_preamble.sh"
+data=$root/tests/e2e/data
 dimension_data=$root/tests/data/dimension
-title='r803－線長寸法線Ｂ'
-timeout_ms=${R803_E2E_TIMEOUT_MS:-120000}
 screen_width=1600
 screen_height=1200
 
-failures=0
-pass() { echo "ok    [$dpi] $1"; }
-fail() { failures=$((failures + 1)); echo "FAIL  [$dpi] $1"; shift; for line in "$@"; do echo "      $line"; done; }
-
-exe_format=$(LC_ALL=C "$objdump" -f "$exe")
-if [[ "$exe_format" == *"file format pei-i386"* ]] && ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
-  echo "skipped: this machine cannot execute 32-bit programs"
-  exit 77
-fi
-
-# --- A prefix per scale, and the X server -------------------------------------------
-build_dir=$(dirname "$exe")
-while [ "$build_dir" != "/" ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
-export WINEPREFIX=$build_dir/wineprefix-dpi$dpi
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export LC_ALL=ja_JP.UTF-8
-"$root/scripts/wine-prefix.sh" "$WINEPREFIX"
-loader=$("$root/scripts/wine-loader.sh")
+e2e_skip_unless_runnable
+# A prefix per scale: its LogPixels is the scale.
+e2e_wine "$(e2e_build_dir)/wineprefix-dpi$dpi"
 "$loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 wineserver -w
-
 rm -rf "$work"
 mkdir -p "$work"
-display_file=$work/display
-Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-if [ ! -s "$display_file" ]; then echo "cannot start Xvfb"; exit 1; fi
-export DISPLAY=:$(head -1 "$display_file")
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-wineserver -k >/dev/null 2>&1 || true
+e2e_display "$work/x" "${screen_width}x${screen_height}"
 
 # --- Helpers ------------------------------------------------------------------------
 
@@ -65,6 +37,8 @@ wineserver -k >/dev/null 2>&1 || true
 scaled() { local p=$(($1 * dpi)); ((p >= 0)) && echo $(((p + 48) / 96)) || echo $(((p - 48) / 96)); }
 near() { local d=$(($1 - $2)); ((d >= -1 && d <= 1)); }
 
+# new_case <name> <settings file>: a fresh folder with the exe, the worked example's
+# host file and the settings.
 new_case() {
   local dir=$work/$1
   mkdir -p "$dir"
@@ -72,13 +46,6 @@ new_case() {
   cp "$dimension_data/worked_example_host.txt" "$dir/JWC_TEMP.TXT"
   cp "$2" "$dir/r417.dat"
   echo "$dir"
-}
-
-drive() {
-  local dir=$1
-  { echo "timeout $timeout_ms"; echo "launch $dir/r803.exe"; echo "wait-window $title"; cat; } \
-    >"$dir/script.txt"
-  "$loader" "$driver" "$dir/script.txt" >"$dir/out.txt" 2>/dev/null
 }
 
 # --- Case: the scaled layout, the help text, a screenshot, and OK's files -----------
@@ -96,12 +63,7 @@ click name:Button1
 wait-exit
 EOF2
   local driver_pid=$!
-  for _ in $(seq $((timeout_ms / 100))); do
-    [ -f "$dir/ready" ] && break
-    kill -0 "$driver_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -f "$dir/ready" ]; then
+  if wait_for_file "$dir/ready" "$driver_pid"; then
     local left top width height
     read -r _ left top width height _ < <(grep '^window ' "$out")
     sleep 1

@@ -3,7 +3,8 @@
 // demo. It starts the program, finds its window by title and its controls by name,
 // id or text, sets values with window messages, clicks buttons, presses keys, reads
 // message boxes, focus, texts and control rectangles, and waits for the program to
-// end. Everything goes through Win32 messages, so no window manager is needed.
+// end. Everything goes through Win32 messages; it runs with or without a window
+// manager, and answers message boxes no sooner than a person could.
 //
 // Usage: win_driver <script>   (a UTF-8 file, one command per line; "-" reads stdin)
 // Output: one UTF-8 line per reading command. An error prints "error: ..." and ends
@@ -31,7 +32,8 @@
 //   close-box                click the window's close box
 //   message                  wait for a message box, print
 //                            "message <title>|<text>|icon=<0|1>|<buttons>"
-//   dismiss                  press OK in the open message box and wait until it is gone
+//   dismiss                  press OK in the open message box once a person could (a
+//                            reaction time after it appeared) and wait until it is gone
 //   no-message <ms>          fail if a message box appears within the time
 //   focus                    print "focus <name of the focused control>"
 //   text <ctl>               print "text <name> <text>"
@@ -129,6 +131,9 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM data) {
   reinterpret_cast<std::vector<HWND>*>(data)->push_back(hwnd);
   return TRUE;
 }
+
+// How soon after a window appears a person acts on it, at the fastest.
+constexpr ULONGLONG kReactionMs = 250;
 
 class Driver {
  public:
@@ -494,7 +499,27 @@ class Driver {
       return FindTopLevel([](HWND hwnd) { return ClassName(hwnd) == L"#32770"; });
     });
     if (box == nullptr && required) Fail("no message box");
+    if (box != nullptr && box != box_) {
+      box_ = box;
+      box_seen_ms_ = GetTickCount64();
+    }
     return box;
+  }
+
+  // Waits until a person could answer the box: it has been on screen for a reaction
+  // time and its thread is taking messages. A window manager hands a new box the
+  // focus a moment after it appears; when the box is answered before its program has
+  // seen that hand-over, Wine takes the late focus change for a switch to another
+  // program and deactivates the owner window, which then has no focus at all. No
+  // person answers that fast, and the driver must not either.
+  void WaitUntilAnswerable(HWND box) {
+    const ULONGLONG ready_at = box_seen_ms_ + kReactionMs;
+    const ULONGLONG now = GetTickCount64();
+    if (now < ready_at) Sleep(static_cast<DWORD>(ready_at - now));
+    DWORD_PTR ignored = 0;
+    if (!SendMessageTimeoutW(box, WM_NULL, 0, 0, SMTO_NORMAL, timeout_ms_, &ignored)) {
+      Fail("the message box does not answer");
+    }
   }
 
   void PrintMessageBox(HWND box) {
@@ -521,6 +546,7 @@ class Driver {
 
   void Dismiss() {
     HWND box = WaitMessageBox(timeout_ms_);
+    WaitUntilAnswerable(box);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     const bool gone = Poll(timeout_ms_, [box] { return !IsWindow(box) || !IsWindowVisible(box); });
     if (!gone) Fail("the message box stays open");
@@ -621,6 +647,8 @@ class Driver {
   PROCESS_INFORMATION bat_{};  // cmd running the BAT, when run-bat started one
   LARGE_INTEGER start_{};
   HWND form_ = nullptr;
+  HWND box_ = nullptr;         // the last message box found
+  ULONGLONG box_seen_ms_ = 0;  // when it was first found
   DWORD timeout_ms_ = 30000;
   bool failed_ = false;
 };
