@@ -18,12 +18,11 @@ constexpr int32_t kPreviewHeight = 300;
 
 void TForm1::CreatePreview() {
   const ui::FormArgs form = MainFormArgs();
-  PreviewWindow = &form_->CreateToolWindow(
-      {.caption = u"プレビュー",
-       .client_width = kPreviewWidth,
-       .client_height = kPreviewHeight,
-       .background = form.background,
-       .font = ui::FontSpec{u"MS UI Gothic", 13, ui::FontCharset::ShiftJis}});
+  PreviewWindow = &form_->CreateToolWindow({.caption = u"プレビュー",
+                                            .client_width = kPreviewWidth,
+                                            .client_height = kPreviewHeight,
+                                            .background = form.background,
+                                            .font = form.font});
   PreviewTimer = &form_->CreateTimer(
       {.interval_ms = kPreviewDelayMs, .on_elapsed = [this] { UpdatePreview(); }});
   Button3->SetOnClick([this] { Button3Click(); });

@@ -50,6 +50,12 @@
 //   wait-file <path>         wait until the file exists (the script has done its part)
 //   sleep <ms>
 //   echo <text>
+//   owned <title>            wait for a visible window with this title that the program's
+//                            window owns, print "owned <side> <left> <top> <width>
+//                            <height> <resizable|fixed>": its outer rectangle on the
+//                            screen and where it stands by the owner (right, left, below
+//                            or apart: touching its edge, overlapping neither)
+//   owned-gone <title>       wait until no such window is visible
 // clang-format on
 
 // clang-format off
@@ -250,6 +256,13 @@ class Driver {
       Sleep(static_cast<DWORD>(std::stoul(rest)));
     } else if (command == "echo") {
       Print(rest);
+    } else if (command == "owned") {
+      PrintOwned(FromUtf8(rest));
+    } else if (command == "owned-gone") {
+      const std::wstring title = FromUtf8(rest);
+      if (!Poll(timeout_ms_, [&] { return OwnedWindow(title) == nullptr; })) {
+        Fail("the owned window stays open");
+      }
     } else {
       Fail("unknown command: " + command);
     }
@@ -590,6 +603,33 @@ class Driver {
     Print("rect " + NameOf(control) + " " + std::to_string(rect.left) + " " +
           std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) + " " +
           std::to_string(rect.bottom - rect.top));
+  }
+
+  // A visible window of this title whose owner is the program's window, or null.
+  HWND OwnedWindow(const std::wstring& title) {
+    HWND form = Form();
+    return FindTopLevel([&](HWND hwnd) {
+      return IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == form &&
+             WindowText(hwnd) == title;
+    });
+  }
+
+  void PrintOwned(const std::wstring& title) {
+    HWND owned = Poll(timeout_ms_, [&] { return OwnedWindow(title); });
+    if (owned == nullptr) Fail("no owned window " + ToUtf8(title));
+    RECT mine{}, owner{};
+    GetWindowRect(owned, &mine);
+    GetWindowRect(Form(), &owner);
+    const bool beside_rows = mine.top < owner.bottom && mine.bottom > owner.top;
+    const bool beside_columns = mine.left < owner.right && mine.right > owner.left;
+    std::string side = "apart";
+    if (beside_rows && mine.left == owner.right) side = "right";
+    if (beside_rows && mine.right == owner.left) side = "left";
+    if (beside_columns && mine.top == owner.bottom) side = "below";
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(owned, GWL_STYLE));
+    Print("owned " + side + " " + std::to_string(mine.left) + " " + std::to_string(mine.top) + " " +
+          std::to_string(mine.right - mine.left) + " " + std::to_string(mine.bottom - mine.top) +
+          ((style & WS_THICKFRAME) != 0 ? " resizable" : " fixed"));
   }
 
   void PrintWindow() {

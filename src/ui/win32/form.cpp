@@ -402,7 +402,7 @@ Memo& Win32Form::CreateMemo(const MemoArgs& args) { return Add<Win32Memo>(args);
 Button& Win32Form::CreateButton(const ButtonArgs& args) { return Add<Win32Button>(args); }
 
 ToolWindow& Win32Form::CreateToolWindow(const ToolWindowArgs& args) {
-  return *tool_windows_.emplace_back(std::make_unique<Win32ToolWindow>(args, Handle()));
+  return *tool_windows_.emplace_back(std::make_unique<Win32ToolWindow>(args, *this));
 }
 
 Timer& Win32Form::CreateTimer(const TimerArgs& args) {

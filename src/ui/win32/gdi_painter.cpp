@@ -55,14 +55,16 @@ GdiPainter::GdiPainter(HDC dc, int32_t width_px, int32_t height_px, int32_t dpi)
   original_pen_ = SelectObject(dc_, GetStockObject(NULL_PEN));
   original_brush_ = SelectObject(dc_, GetStockObject(DC_BRUSH));
   original_font_ = GetCurrentObject(dc_, OBJ_FONT);
-  SetBkMode(dc_, TRANSPARENT);
-  SetTextAlign(dc_, TA_LEFT | TA_BOTTOM | TA_NOUPDATECP);
+  original_bk_mode_ = SetBkMode(dc_, TRANSPARENT);
+  original_text_align_ = SetTextAlign(dc_, TA_LEFT | TA_BOTTOM | TA_NOUPDATECP);
 }
 
 GdiPainter::~GdiPainter() {
   SelectObject(dc_, original_pen_);
   SelectObject(dc_, original_brush_);
   SelectObject(dc_, original_font_);
+  SetBkMode(dc_, original_bk_mode_);
+  SetTextAlign(dc_, original_text_align_);
   if (pen_ != nullptr) DeleteObject(pen_);
   for (auto& entry : fonts_) DeleteObject(entry.second);
 }

@@ -46,6 +46,8 @@ class GdiPainter : public Painter {
   HGDIOBJ original_pen_ = nullptr;
   HGDIOBJ original_brush_ = nullptr;
   HGDIOBJ original_font_ = nullptr;
+  int original_bk_mode_ = 0;
+  UINT original_text_align_ = 0;
   HPEN pen_ = nullptr;
   std::tuple<COLORREF, double, std::vector<double>> pen_key_{};
   std::map<std::tuple<int32_t, int32_t, std::u16string>, HFONT> fonts_;

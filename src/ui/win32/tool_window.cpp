@@ -2,12 +2,15 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include <utility>
 
 #include "ui/dpi_scale.h"
 #include "ui/place_beside.h"
 #include "ui/win32/conversions.h"
 #include "ui/win32/dpi.h"
+#include "ui/win32/form.h"
 #include "ui/win32/gdi_painter.h"
 
 namespace ui::win32 {
@@ -31,21 +34,14 @@ void RegisterToolWindowClass(HINSTANCE instance) {
   RegisterClassExW(&window_class);
 }
 
-HFONT MakeMessageFont(const FontSpec& spec, int32_t dpi) {
-  const FontSpec scaled = ScaleFont(spec, dpi);
-  LOGFONTW font{};
-  font.lfHeight = -scaled.height_px;
-  font.lfWeight = FW_NORMAL;
-  font.lfCharSet = scaled.charset == FontCharset::ShiftJis ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
-  const size_t length = std::min(scaled.face.size(), static_cast<size_t>(LF_FACESIZE - 1));
-  for (size_t i = 0; i < length; ++i) font.lfFaceName[i] = static_cast<wchar_t>(scaled.face[i]);
-  return CreateFontIndirectW(&font);
-}
-
 }  // namespace
 
-Win32ToolWindow::Win32ToolWindow(const ToolWindowArgs& args, HWND owner)
-    : args_(args), owner_(owner), brush_(CreateSolidBrush(ToColorRef(args.background))) {
+Win32ToolWindow::Win32ToolWindow(const ToolWindowArgs& args, Win32Form& form)
+    : args_(args),
+      form_(form),
+      owner_(form.Handle()),
+      brush_(CreateSolidBrush(ToColorRef(args.background))) {
+  HWND owner = owner_;
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterToolWindowClass(instance);
   dpi_ = WindowDpi(owner);
@@ -67,7 +63,6 @@ Win32ToolWindow::Win32ToolWindow(const ToolWindowArgs& args, HWND owner)
 Win32ToolWindow::~Win32ToolWindow() {
   DestroyUnheard();
   ReleaseBuffer();
-  if (message_font_ != nullptr) DeleteObject(message_font_);
   if (brush_ != nullptr) DeleteObject(brush_);
 }
 
@@ -80,11 +75,7 @@ SIZE Win32ToolWindow::FrameSize() const {
   return SIZE{frame.right - frame.left, frame.bottom - frame.top};
 }
 
-void Win32ToolWindow::UseDpi(int32_t dpi) {
-  dpi_ = dpi;
-  if (message_font_ != nullptr) DeleteObject(message_font_);
-  message_font_ = MakeMessageFont(args_.font, dpi_);
-}
+void Win32ToolWindow::UseDpi(int32_t dpi) { dpi_ = dpi; }
 
 bool Win32ToolWindow::Visible() const {
   return Handle() != nullptr && IsWindowVisible(Handle()) != FALSE;
@@ -182,8 +173,11 @@ void Win32ToolWindow::PaintMessage(HDC dc, const RECT& client) {
   const int32_t margin = ScaleLength(kMessageMargin, dpi_);
   RECT box{client.left + margin, client.top + margin, client.right - margin,
            client.bottom - margin};
-  HGDIOBJ old = SelectObject(dc, message_font_);
+  // The form's font at the form's resolution, in a face that has the message's
+  // characters (the form's own face may lack the Japanese ones).
+  HGDIOBJ old = SelectObject(dc, form_.FontShowing(form_.FontFor(args_.font), message_));
   SetBkMode(dc, TRANSPARENT);
+  SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);  // as DrawText lays out
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   // Centred as a block: measured first, then placed in the middle of the box.
   RECT measured = box;

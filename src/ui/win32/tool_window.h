@@ -17,9 +17,12 @@
 
 namespace ui::win32 {
 
+class Win32Form;
+
 class Win32ToolWindow : public ToolWindow, public PaintSurface, public Window {
  public:
-  Win32ToolWindow(const ToolWindowArgs& args, HWND owner);
+  // Owned by `form`, whose fonts it shows its messages in.
+  Win32ToolWindow(const ToolWindowArgs& args, Win32Form& form);
   ~Win32ToolWindow() override;
 
   PaintSurface& Surface() override { return *this; }
@@ -47,10 +50,10 @@ class Win32ToolWindow : public ToolWindow, public PaintSurface, public Window {
   void OnMouse(UINT message, WPARAM wparam, LPARAM lparam);
 
   ToolWindowArgs args_;
+  Win32Form& form_;
   HWND owner_;
   int32_t dpi_ = 96;
   HBRUSH brush_ = nullptr;
-  HFONT message_font_ = nullptr;
   HDC buffer_dc_ = nullptr;
   HBITMAP buffer_ = nullptr;
   HGDIOBJ buffer_original_ = nullptr;
