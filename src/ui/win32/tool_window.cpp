@@ -3,7 +3,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-
 #include <utility>
 
 #include "ui/dpi_scale.h"
@@ -40,17 +39,19 @@ Win32ToolWindow::Win32ToolWindow(const ToolWindowArgs& args, Win32Form& form)
     : args_(args),
       form_(form),
       owner_(form.Handle()),
-      brush_(CreateSolidBrush(ToColorRef(args.background))) {
-  HWND owner = owner_;
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  RegisterToolWindowClass(instance);
-  dpi_ = WindowDpi(owner);
+      brush_(CreateSolidBrush(ToColorRef(args.background))) {}
+
+// The window is made when first shown: a dialog whose preview is never opened pays
+// nothing for it at start-up.
+void Win32ToolWindow::Create() {
+  RegisterToolWindowClass(GetModuleHandleW(nullptr));
+  dpi_ = WindowDpi(owner_);
   const SIZE frame = FrameSize();
-  HWND hwnd = CreateFor(kToolExStyle, kToolWindowClass, Wide(args.caption), kToolStyle, 0, 0,
-                        frame.cx, frame.cy, owner, nullptr);
+  HWND hwnd = CreateFor(kToolExStyle, kToolWindowClass, Wide(args_.caption), kToolStyle, 0, 0,
+                        frame.cx, frame.cy, owner_, nullptr);
   const int32_t own_dpi = WindowDpi(hwnd);
-  UseDpi(own_dpi);
-  if (own_dpi != WindowDpi(owner)) {
+  if (own_dpi != dpi_) {
+    UseDpi(own_dpi);
     const SIZE resized = FrameSize();
     SetWindowPos(hwnd, nullptr, 0, 0, resized.cx, resized.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -83,7 +84,7 @@ bool Win32ToolWindow::Visible() const {
 
 // Beside the owner the first time; afterwards where the user left it.
 void Win32ToolWindow::Show() {
-  if (Handle() == nullptr) return;
+  if (Handle() == nullptr) Create();
   if (!placed_) {
     RECT owner{};
     GetWindowRect(owner_, &owner);
@@ -109,6 +110,7 @@ void Win32ToolWindow::Hide() {
 }
 
 Rect Win32ToolWindow::Bounds() const {
+  if (Handle() == nullptr) return {};
   RECT rect{};
   GetWindowRect(Handle(), &rect);
   return Rect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};

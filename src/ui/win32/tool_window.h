@@ -41,6 +41,7 @@ class Win32ToolWindow : public ToolWindow, public PaintSurface, public Window {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  void Create();
   SIZE FrameSize() const;
   void UseDpi(int32_t dpi);
   void Paint();
