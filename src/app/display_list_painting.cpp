@@ -43,6 +43,15 @@ std::vector<PointF> EllipsePoints(Point2 centre, double radius, double flatness,
   return points;
 }
 
+// From start to end counter-clockwise: a span of a whole turn or more (either way) is
+// the whole ellipse, any other is taken round to (0, 360], as the SVG writer does.
+double CounterClockwiseSpan(double start_deg, double end_deg) {
+  const double span = end_deg - start_deg;
+  if (span >= 360 || span <= -360) return 360;
+  const double ccw = std::fmod(span, 360.0);
+  return ccw <= 0 ? ccw + 360 : ccw;
+}
+
 class PrimitivePainter {
  public:
   PrimitivePainter(const std::vector<std::u16string>& fonts, const ColourMap& colour,
@@ -65,7 +74,7 @@ class PrimitivePainter {
   }
 
   void operator()(const render::Arc& a) {
-    const double sweep = std::min(a.end_deg - a.start_deg, 360.0);
+    const double sweep = CounterClockwiseSpan(a.start_deg, a.end_deg);
     if (a.flatness == 1) {
       painter_.DrawArc(ToPoint(a.centre), a.radius, a.start_deg + a.tilt_deg, sweep,
                        PenOf(a.stroke));

@@ -48,9 +48,10 @@ void RecordingPainter::DrawTextRun(const TextRun& text) {
   PaintCall& call = Add(PaintCall::Kind::Text, Pen{text.color, 0, {}});
   call.points = {text.start};
   call.text_storage = std::u16string(text.text);
+  call.face_storage = std::u16string(text.face);
   call.text = text;
   call.text.text = call.text_storage;
-  call.text.face = {};
+  call.text.face = call.face_storage;
 }
 
 HeadlessPaintSurface::HeadlessPaintSurface(int32_t width_px, int32_t height_px) {
@@ -75,10 +76,13 @@ std::vector<PaintCall> HeadlessPaintSurface::Paint() const {
   RecordingPainter painter;
   painter.SetTransform(navigation_.Transform());
   paint_(painter);
-  // A copied call's text view still points into the original's string: point it at
+  // A copied call's text views still point into the original's strings: point them at
   // the copy's own.
   std::vector<PaintCall> calls = painter.Calls();
-  for (PaintCall& call : calls) call.text.text = call.text_storage;
+  for (PaintCall& call : calls) {
+    call.text.text = call.text_storage;
+    call.text.face = call.face_storage;
+  }
   return calls;
 }
 

@@ -25,8 +25,9 @@ struct PaintCall {
   double radius = 0;  // Arc
   double start_deg = 0;
   double sweep_deg = 0;
-  TextRun text{};  // Text; its views point into `text_storage`
+  TextRun text{};  // Text; its views point into the two strings below
   std::u16string text_storage;
+  std::u16string face_storage;
   ViewTransform transform{};  // Transform
 };
 
