@@ -113,6 +113,14 @@ $(option_changes)
 sleep 500
 signal $dir/changed
 wait-file $dir/shot-changed
+owned-wheel 360 $preview_title
+sleep 300
+signal $dir/zoomed
+wait-file $dir/shot-zoomed
+owned-double-click $preview_title
+sleep 300
+signal $dir/fitted
+wait-file $dir/shot-fitted
 type name:Edit1 0
 no-message 500
 signal $dir/refused
@@ -131,6 +139,10 @@ EOF
   touch "$dir/shot-opened"
   wait_for "$dir/changed" "$driver_pid" && shot "$out" "$work/preview_changed.png"
   touch "$dir/shot-changed"
+  wait_for "$dir/zoomed" "$driver_pid" && shot "$out" "$work/preview_zoomed.png"
+  touch "$dir/shot-zoomed"
+  wait_for "$dir/fitted" "$driver_pid" && shot "$out" "$work/preview_fitted.png"
+  touch "$dir/shot-fitted"
   wait_for "$dir/refused" "$driver_pid" && shot "$out" "$work/preview_refused.png"
   touch "$dir/shot-refused"
   wait "$driver_pid"
@@ -152,6 +164,14 @@ EOF
   else
     fail "no screenshots" "$(tail -3 "$out")"
   fi
+  differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+  if [ -f "$work/preview_zoomed.png" ] && [ -f "$work/preview_fitted.png" ] &&
+     [ "$(differing "${pictures[1]}" "$work/preview_zoomed.png")" != 0 ] &&
+     [ "$(differing "${pictures[1]}" "$work/preview_fitted.png")" == 0 ]; then
+    pass "the mouse wheel zooms the picture and a double click fits it again"
+  else
+    fail "zoom and fit" "$(grep -E '^error' "$out")"
+  fi
   ! grep -q '^error' "$out" && grep -qxF "closed" "$out" &&
     pass "an invalid value shows no message box; the button closes the preview and opens it again" ||
     fail "toggling the preview" "$(grep -E '^error' "$out")"
@@ -169,7 +189,7 @@ EOF
     fail "OK output differs with the preview" "$(diff <(tr -d '\r' <"$dir/JWC_TEMP.TXT") <(tr -d '\r' <"$plain/JWC_TEMP.TXT") | head -5)"
   fi
   local leftovers
-  leftovers=$(cd "$dir" && ls | grep -v -x -E 'r803.exe|JWC_TEMP.TXT|r417.dat|script.txt|out.txt|opened|changed|refused|shot-.*')
+  leftovers=$(cd "$dir" && ls | grep -v -x -E 'r803.exe|JWC_TEMP.TXT|r417.dat|script.txt|out.txt|opened|changed|zoomed|fitted|refused|shot-.*')
   [ -z "$leftovers" ] && pass "the preview leaves no file of its own" || fail "left behind: $leftovers"
 }
 

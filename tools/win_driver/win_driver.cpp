@@ -56,6 +56,9 @@
 //                            screen and where it stands by the owner (right, left, below
 //                            or apart: touching its edge, overlapping neither)
 //   owned-gone <title>       wait until no such window is visible
+//   owned-wheel <delta> <title>   turn the mouse wheel by <delta> (120 a notch, up
+//                            positive) with the cursor at the owned window's centre
+//   owned-double-click <title>    double-click the centre of the owned window
 // clang-format on
 
 // clang-format off
@@ -258,6 +261,22 @@ class Driver {
       Print(rest);
     } else if (command == "owned") {
       PrintOwned(FromUtf8(rest));
+    } else if (command == "owned-wheel") {
+      const size_t gap = rest.find(' ');
+      const int delta = std::stoi(rest.substr(0, gap));
+      HWND owned = WaitOwned(FromUtf8(gap == std::string::npos ? "" : rest.substr(gap + 1)));
+      RECT rect{};
+      GetWindowRect(owned, &rect);
+      SendMessageW(owned, WM_MOUSEWHEEL,
+                   MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(delta))),
+                   MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+    } else if (command == "owned-double-click") {
+      HWND owned = WaitOwned(FromUtf8(rest));
+      RECT client{};
+      GetClientRect(owned, &client);
+      SendMessageW(owned, WM_LBUTTONDBLCLK, MK_LBUTTON,
+                   MAKELPARAM(client.right / 2, client.bottom / 2));
+      SendMessageW(owned, WM_LBUTTONUP, 0, MAKELPARAM(client.right / 2, client.bottom / 2));
     } else if (command == "owned-gone") {
       const std::wstring title = FromUtf8(rest);
       if (!Poll(timeout_ms_, [&] { return OwnedWindow(title) == nullptr; })) {
@@ -614,9 +633,14 @@ class Driver {
     });
   }
 
-  void PrintOwned(const std::wstring& title) {
+  HWND WaitOwned(const std::wstring& title) {
     HWND owned = Poll(timeout_ms_, [&] { return OwnedWindow(title); });
     if (owned == nullptr) Fail("no owned window " + ToUtf8(title));
+    return owned;
+  }
+
+  void PrintOwned(const std::wstring& title) {
+    HWND owned = WaitOwned(title);
     RECT mine{}, owner{};
     GetWindowRect(owned, &mine);
     GetWindowRect(Form(), &owner);
