@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/run_messages.h"
 #include "app/settings_file.h"
 #include "app/text_style_list.h"
 #include "common/file_helpers.h"
@@ -9,11 +10,6 @@
 
 namespace {
 
-constexpr char16_t kNoLineMessage[] = u"線分が選択されていませんので作図出来ません";
-constexpr char16_t kZeroLengthMessage[] = u"寸法が「0」になりますので作図出来ません";
-constexpr char16_t kUnbuildableMessage[] =
-    u"寸法の位置や大きさを計算出来ませんので作図出来ません\n"
-    u"縮尺と入力値を確認して下さい";
 // The caption of the confirmation-type message box.
 constexpr char16_t kConfirmationTitle[] = u"確認";
 
@@ -30,6 +26,7 @@ TForm1::TForm1(ui::Backend& backend, FolderSource exe_folder_source)
   form_->SetOnClose([this] { FormClose(); });
   Button1->SetOnClick([this] { Button1Click(); });
   Button2->SetOnClick([this] { Button2Click(); });
+  CreatePreview();
 }
 
 TForm1::~TForm1() = default;
@@ -64,6 +61,7 @@ void TForm1::FormShow() {
   // still opens and lists the default text styles.
   JG->OpenTempFile(ExeFolder + kExchangeFileName);
   host_ = dimension::ReadDimensionInput(*JG);
+  preview_source_.reset();
   FillTextStyleList();
   OpenDatFile();
   form_->SetPosition(Fmx, Fmy);
@@ -78,6 +76,8 @@ void TForm1::FillTextStyleList() {
 }
 
 void TForm1::FormClose() {
+  PreviewTimer->Stop();
+  PreviewWindow->Hide();
   if (OKflag && JG) {
     const dimension::RunReport run = RunGaibuProc();
     Fmx = form_->Left();
@@ -85,6 +85,7 @@ void TForm1::FormClose() {
     SaveDatFile(run);
   }
   JG.reset();
+  preview_source_.reset();
 }
 
 void TForm1::OpenDatFile() {

@@ -16,9 +16,12 @@
 #include "app/option_values.h"
 #include "dimension/dimension_plan.h"
 #include "dimension/dimension_run.h"
+#include "ui/timer.h"
+#include "ui/tool_window.h"
 #include "ui/widgets.h"
 
 class TJGdata;
+class PreviewSource;
 
 inline constexpr char16_t kApplicationTitle[] = u"r803－線長寸法線Ｂ";
 inline constexpr char16_t kExchangeFileName[] = u"JWC_TEMP.TXT";
@@ -43,6 +46,7 @@ class TForm1 {
   void FormClose();
   void Button1Click();  // OK: validate, then close
   void Button2Click();  // Cancel: close without running
+  void Button3Click();  // Preview: shows or hides the preview window
 
   // Settings file.
   void OpenDatFile();
@@ -59,6 +63,11 @@ class TForm1 {
   // writing anything.
   dimension::DimensionPlan PlanFromCurrentOptions() const;
 
+  // The preview: an option changed (restarts the wait before redrawing), and the
+  // redraw itself, from the current options.
+  void OptionChanged();
+  void UpdatePreview();
+
   // Fields.
   std::u16string ExeFolder;  // with its trailing separator; set when shown
   std::u16string DatFile;    // ExeFolder + "r417.dat"
@@ -74,6 +83,9 @@ class TForm1 {
   ui::Label* LabelM = nullptr;    // status line of the run
   ui::Button* Button1 = nullptr;  // OK
   ui::Button* Button2 = nullptr;  // Cancel
+  ui::Button* Button3 = nullptr;  // Preview
+  ui::ToolWindow* PreviewWindow = nullptr;
+  ui::Timer* PreviewTimer = nullptr;  // the wait after an option change
 
  private:
   using OptionControl = std::variant<ui::ComboBox*, ui::RadioGroup*, ui::CheckBox*, ui::Edit*>;
@@ -81,6 +93,7 @@ class TForm1 {
   void CreateControls();
   void CreateOptionControls();
   void CreateStaticLabels();
+  void CreatePreview();
   void FillTextStyleList();
   void ShowPlainMessage(const std::u16string& text);
   void ShowRunMessage(dimension::DimensionOutcome outcome);
@@ -90,6 +103,7 @@ class TForm1 {
   std::unique_ptr<ui::Form> form_;
   std::vector<OptionControl> option_controls_;  // one per row of the option table
   dimension::DimensionInput host_;
+  std::shared_ptr<const PreviewSource> preview_source_;  // made when first needed
 };
 
 // The main window's creation arguments: caption, client size, colours, font, icon.

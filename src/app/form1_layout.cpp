@@ -127,6 +127,9 @@ void TForm1::CreateControls() {
   Button2 = &f.CreateButton({.control = {u"Button2", Panel2, Rect{100, 4, 130, 35}},
                              .caption = u"キャンセル (&N)",
                              .is_cancel = true});
+  // In the free part of the button strip, as large as the cancel button.
+  Button3 = &f.CreateButton(
+      {.control = {u"Button3", Panel2, Rect{241, 4, 130, 35}}, .caption = u"プレビュー(&P)"});
   CreateStaticLabels();
 
   std::vector<ui::Control*> tab_order;
@@ -135,6 +138,7 @@ void TForm1::CreateControls() {
   }
   tab_order.push_back(Button1);
   tab_order.push_back(Button2);
+  tab_order.push_back(Button3);
   f.SetTabOrder(tab_order);
 }
 

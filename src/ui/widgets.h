@@ -12,7 +12,8 @@
 //   position is in screen pixels at every resolution.
 // - A form owns the controls it creates; the references it hands out stay valid until
 //   the form is destroyed. Control names are unique within a form.
-// - Setting a text, an item index or a check state from code fires no event.
+// - Setting a text, an item index or a check state from code fires no event; the
+//   change event fires when the user changes the value (typing, choosing, clicking).
 // - Names avoid the identifiers that <windows.h> turns into macros (CreateWindow,
 //   MessageBox, DrawText, ...), so this header works on both sides of that include.
 
@@ -52,6 +53,10 @@ struct FontSpec {
 enum class TextAlign { Left, Center };
 
 class Panel;
+class ToolWindow;
+struct ToolWindowArgs;
+class Timer;
+struct TimerArgs;
 
 // What every control is created with.
 struct ControlArgs {
@@ -144,6 +149,7 @@ class Edit : public virtual Control {
   // Not limited by the maximum length, which applies to typing only.
   virtual void SetText(const std::u16string& text) = 0;
   virtual int32_t MaxLength() const = 0;
+  virtual void SetOnChange(std::function<void()> handler) = 0;
 };
 
 class ComboBox : public virtual Control {
@@ -154,6 +160,7 @@ class ComboBox : public virtual Control {
   virtual int32_t ItemIndex() const = 0;  // -1: no selection
   // An index outside 0 .. count-1 leaves the list without a selection.
   virtual void SetItemIndex(int32_t index) = 0;
+  virtual void SetOnChange(std::function<void()> handler) = 0;
 };
 
 class RadioGroup : public virtual Control {
@@ -162,12 +169,14 @@ class RadioGroup : public virtual Control {
   virtual int32_t ItemIndex() const = 0;  // -1: no button checked
   // An index outside 0 .. count-1 leaves no button checked.
   virtual void SetItemIndex(int32_t index) = 0;
+  virtual void SetOnChange(std::function<void()> handler) = 0;
 };
 
 class CheckBox : public virtual Control {
  public:
   virtual bool Checked() const = 0;
   virtual void SetChecked(bool checked) = 0;
+  virtual void SetOnChange(std::function<void()> handler) = 0;
 };
 
 class Memo : public virtual Control {
@@ -227,6 +236,12 @@ class Form {
   virtual CheckBox& CreateCheckBox(const CheckBoxArgs& args) = 0;
   virtual Memo& CreateMemo(const MemoArgs& args) = 0;
   virtual Button& CreateButton(const ButtonArgs& args) = 0;
+
+  // A window of its own that the form owns (tool_window.h); hidden until shown, gone
+  // with the form.
+  virtual ToolWindow& CreateToolWindow(const ToolWindowArgs& args) = 0;
+  // A one-shot timer that runs its handler on the form's thread (timer.h).
+  virtual Timer& CreateTimer(const TimerArgs& args) = 0;
 };
 
 enum class MessageKind {

@@ -22,7 +22,7 @@ TEST(DialogLayout, TabVisitsTheOptionsInTheirOrderThenTheButtons) {
   Dialog d(folder.Folder());
   d.Show();
   std::vector<std::u16string> visited{d.window->FocusedName()};
-  for (int i = 0; i < 22; ++i) {
+  for (int i = 0; i < 23; ++i) {
     d.window->PressTab();
     visited.push_back(d.window->FocusedName());
   }
@@ -30,7 +30,7 @@ TEST(DialogLayout, TabVisitsTheOptionsInTheirOrderThenTheButtons) {
       u"ComboBox1", u"ComboBox2",   u"ComboBox3",   u"Edit1",     u"Edit2",     u"Edit3",
       u"Edit4",     u"ComboBox4",   u"Edit7",       u"Edit8",     u"CheckBox1", u"CheckBox2",
       u"ComboBox5", u"RadioGroup1", u"RadioGroup2", u"CheckBox3", u"CheckBox4", u"Edit5",
-      u"Edit6",     u"Edit9",       u"Button1",     u"Button2",   u"ComboBox1"};
+      u"Edit6",     u"Edit9",       u"Button1",     u"Button2",   u"Button3",   u"ComboBox1"};
   EXPECT_EQ(visited, expected);
 }
 

@@ -192,7 +192,7 @@ EOF
     echo "text name:Edit7"
     echo "type name:Edit2 $(printf 'あ%.0s' $(seq 40))"
     echo "text name:Edit2"
-    for _ in $(seq 22); do echo "key tab"; echo "focus"; done
+    for _ in $(seq 23); do echo "key tab"; echo "focus"; done
     echo "key escape"
     echo "wait-exit"
   } >>"$script"
@@ -222,8 +222,8 @@ EOF
     pass "typing stops at each edit's maximum length" ||
     fail "maximum lengths" "$(grep '^text' "$out")"
   local order
-  order=$(grep '^focus ' "$out" | tail -22 | cut -d' ' -f2 | tr '\n' ' ')
-  local expected_order="ComboBox2 ComboBox3 Edit1 Edit2 Edit3 Edit4 ComboBox4 Edit7 Edit8 CheckBox1 CheckBox2 ComboBox5 RadioGroup1[0] RadioGroup2[0] CheckBox3 CheckBox4 Edit5 Edit6 Edit9 Button1 Button2 ComboBox1 "
+  order=$(grep '^focus ' "$out" | tail -23 | cut -d' ' -f2 | tr '\n' ' ')
+  local expected_order="ComboBox2 ComboBox3 Edit1 Edit2 Edit3 Edit4 ComboBox4 Edit7 Edit8 CheckBox1 CheckBox2 ComboBox5 RadioGroup1[0] RadioGroup2[0] CheckBox3 CheckBox4 Edit5 Edit6 Edit9 Button1 Button2 Button3 ComboBox1 "
   [ "$order" == "$expected_order" ] && pass "Tab visits the controls in the dialog's order" ||
     fail "tab order" "expected: $expected_order" "got:      $order"
   has_line "$out" "exit 0" && same_bytes "$dir/JWC_TEMP.TXT" "$root/samples/JWC_TEMP.TXT" &&

@@ -52,6 +52,15 @@
 //   wait-file <path>         wait until the file exists (the script has done its part)
 //   sleep <ms>
 //   echo <text>
+//   owned <title>            wait for a visible window with this title that the program's
+//                            window owns, print "owned <side> <left> <top> <width>
+//                            <height> <resizable|fixed>": its outer rectangle on the
+//                            screen and where it stands by the owner (right, left, below
+//                            or apart: touching its edge, overlapping neither)
+//   owned-gone <title>       wait until no such window is visible
+//   owned-wheel <delta> <title>   turn the mouse wheel by <delta> (120 a notch, up
+//                            positive) with the cursor at the owned window's centre
+//   owned-double-click <title>    double-click the centre of the owned window
 // clang-format on
 
 // clang-format off
@@ -255,6 +264,29 @@ class Driver {
       Sleep(static_cast<DWORD>(std::stoul(rest)));
     } else if (command == "echo") {
       Print(rest);
+    } else if (command == "owned") {
+      PrintOwned(FromUtf8(rest));
+    } else if (command == "owned-wheel") {
+      const size_t gap = rest.find(' ');
+      const int delta = std::stoi(rest.substr(0, gap));
+      HWND owned = WaitOwned(FromUtf8(gap == std::string::npos ? "" : rest.substr(gap + 1)));
+      RECT rect{};
+      GetWindowRect(owned, &rect);
+      SendMessageW(owned, WM_MOUSEWHEEL,
+                   MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(delta))),
+                   MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+    } else if (command == "owned-double-click") {
+      HWND owned = WaitOwned(FromUtf8(rest));
+      RECT client{};
+      GetClientRect(owned, &client);
+      SendMessageW(owned, WM_LBUTTONDBLCLK, MK_LBUTTON,
+                   MAKELPARAM(client.right / 2, client.bottom / 2));
+      SendMessageW(owned, WM_LBUTTONUP, 0, MAKELPARAM(client.right / 2, client.bottom / 2));
+    } else if (command == "owned-gone") {
+      const std::wstring title = FromUtf8(rest);
+      if (!Poll(timeout_ms_, [&] { return OwnedWindow(title) == nullptr; })) {
+        Fail("the owned window stays open");
+      }
     } else {
       Fail("unknown command: " + command);
     }
@@ -616,6 +648,38 @@ class Driver {
     Print("rect " + NameOf(control) + " " + std::to_string(rect.left) + " " +
           std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) + " " +
           std::to_string(rect.bottom - rect.top));
+  }
+
+  // A visible window of this title whose owner is the program's window, or null.
+  HWND OwnedWindow(const std::wstring& title) {
+    HWND form = Form();
+    return FindTopLevel([&](HWND hwnd) {
+      return IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == form &&
+             WindowText(hwnd) == title;
+    });
+  }
+
+  HWND WaitOwned(const std::wstring& title) {
+    HWND owned = Poll(timeout_ms_, [&] { return OwnedWindow(title); });
+    if (owned == nullptr) Fail("no owned window " + ToUtf8(title));
+    return owned;
+  }
+
+  void PrintOwned(const std::wstring& title) {
+    HWND owned = WaitOwned(title);
+    RECT mine{}, owner{};
+    GetWindowRect(owned, &mine);
+    GetWindowRect(Form(), &owner);
+    const bool beside_rows = mine.top < owner.bottom && mine.bottom > owner.top;
+    const bool beside_columns = mine.left < owner.right && mine.right > owner.left;
+    std::string side = "apart";
+    if (beside_rows && mine.left == owner.right) side = "right";
+    if (beside_rows && mine.right == owner.left) side = "left";
+    if (beside_columns && mine.top == owner.bottom) side = "below";
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(owned, GWL_STYLE));
+    Print("owned " + side + " " + std::to_string(mine.left) + " " + std::to_string(mine.top) + " " +
+          std::to_string(mine.right - mine.left) + " " + std::to_string(mine.bottom - mine.top) +
+          ((style & WS_THICKFRAME) != 0 ? " resizable" : " fixed"));
   }
 
   void PrintWindow() {

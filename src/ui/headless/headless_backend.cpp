@@ -11,7 +11,10 @@ void HeadlessControl::SetFocus() { form_.SetFocusTo(this); }
 void HeadlessEdit::Type(const std::u16string& text) {
   SetFocus();
   const auto limit = static_cast<size_t>(args_.max_length);
-  text_ = (limit > 0 && text.size() > limit) ? text.substr(0, limit) : text;
+  const std::u16string typed = (limit > 0 && text.size() > limit) ? text.substr(0, limit) : text;
+  if (typed == text_) return;
+  text_ = typed;
+  if (on_change_) on_change_();
 }
 
 HeadlessComboBox::HeadlessComboBox(HeadlessForm& form, const ComboBoxArgs& args)
@@ -29,6 +32,12 @@ void HeadlessComboBox::SetItemIndex(int32_t index) {
   index_ = in_range ? index : -1;
 }
 
+void HeadlessComboBox::Choose(int32_t index) {
+  SetFocus();
+  SetItemIndex(index);
+  if (on_change_) on_change_();
+}
+
 std::u16string HeadlessComboBox::SelectedText() const {
   return index_ >= 0 ? items_[static_cast<size_t>(index_)] : std::u16string();
 }
@@ -40,6 +49,20 @@ HeadlessRadioGroup::HeadlessRadioGroup(HeadlessForm& form, const RadioGroupArgs&
 
 void HeadlessRadioGroup::SetItemIndex(int32_t index) {
   index_ = (index >= 0 && index < ItemCount()) ? index : -1;
+}
+
+void HeadlessRadioGroup::Choose(int32_t index) {
+  SetFocus();
+  const int32_t before = index_;
+  SetItemIndex(index);
+  if (index_ != before && on_change_) on_change_();
+}
+
+void HeadlessCheckBox::Click(bool checked) {
+  SetFocus();
+  if (checked_ == checked) return;
+  checked_ = checked;
+  if (on_change_) on_change_();
 }
 
 void HeadlessButton::Click() {
@@ -67,6 +90,9 @@ void HeadlessForm::Close() {
   closed_ = true;
   if (on_close_) on_close_();
   visible_ = false;
+  // Owned windows and timers end with their form.
+  for (auto& window : tool_windows_) window->Hide();
+  for (auto& timer : timers_) timer->Stop();
 }
 
 template <class T, class CreateArgs>
@@ -93,6 +119,28 @@ CheckBox& HeadlessForm::CreateCheckBox(const CheckBoxArgs& args) {
 Memo& HeadlessForm::CreateMemo(const MemoArgs& args) { return Add<HeadlessMemo>(args); }
 Button& HeadlessForm::CreateButton(const ButtonArgs& args) { return Add<HeadlessButton>(args); }
 
+ToolWindow& HeadlessForm::CreateToolWindow(const ToolWindowArgs& args) {
+  auto owner_bounds = [this] { return Rect{left_, top_, ClientWidth(), ClientHeight()}; };
+  return *tool_windows_.emplace_back(
+      std::make_unique<HeadlessToolWindow>(args, dpi_, owner_bounds, kWorkArea));
+}
+
+Timer& HeadlessForm::CreateTimer(const TimerArgs& args) {
+  return *timers_.emplace_back(std::make_unique<HeadlessTimer>(args));
+}
+
+std::vector<HeadlessToolWindow*> HeadlessForm::ToolWindows() const {
+  std::vector<HeadlessToolWindow*> result;
+  for (const auto& window : tool_windows_) result.push_back(window.get());
+  return result;
+}
+
+std::vector<HeadlessTimer*> HeadlessForm::Timers() const {
+  std::vector<HeadlessTimer*> result;
+  for (const auto& timer : timers_) result.push_back(timer.get());
+  return result;
+}
+
 std::u16string HeadlessForm::FocusedName() const {
   return focused_ != nullptr ? focused_->Name() : std::u16string();
 }
@@ -115,20 +163,16 @@ void HeadlessForm::Type(const std::u16string& edit_name, const std::u16string& t
 void HeadlessForm::Select(const std::u16string& list_name, int32_t index) {
   Control* control = Find(list_name);
   if (auto* combo = dynamic_cast<HeadlessComboBox*>(control)) {
-    combo->SetFocus();
-    combo->SetItemIndex(index);
+    combo->Choose(index);
   } else if (auto* radio = dynamic_cast<HeadlessRadioGroup*>(control)) {
-    radio->SetFocus();
-    radio->SetItemIndex(index);
+    radio->Choose(index);
   } else {
     std::abort();
   }
 }
 
 void HeadlessForm::Check(const std::u16string& check_box_name, bool checked) {
-  auto& box = Get<HeadlessCheckBox>(check_box_name);
-  box.SetFocus();
-  box.SetChecked(checked);
+  Get<HeadlessCheckBox>(check_box_name).Click(checked);
 }
 
 void HeadlessForm::Click(const std::u16string& button_name) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/dpi_scale.h"
+#include "ui/headless/headless_painting.h"
 #include "ui/widgets.h"
 
 namespace ui::headless {
@@ -72,6 +73,7 @@ class HeadlessEdit : public Edit, public HeadlessControl {
   std::u16string Text() const override { return text_; }
   void SetText(const std::u16string& text) override { text_ = text; }
   int32_t MaxLength() const override { return args_.max_length; }
+  void SetOnChange(std::function<void()> handler) override { on_change_ = std::move(handler); }
 
   const EditArgs& Args() const { return args_; }
   // What the user can type: the text is cut at the maximum length.
@@ -80,6 +82,7 @@ class HeadlessEdit : public Edit, public HeadlessControl {
  private:
   EditArgs args_;
   std::u16string text_;
+  std::function<void()> on_change_;
 };
 
 class HeadlessComboBox : public ComboBox, public HeadlessControl {
@@ -89,15 +92,19 @@ class HeadlessComboBox : public ComboBox, public HeadlessControl {
   void SetItems(const std::vector<std::u16string>& items) override;
   int32_t ItemIndex() const override { return index_; }
   void SetItemIndex(int32_t index) override;
+  void SetOnChange(std::function<void()> handler) override { on_change_ = std::move(handler); }
 
   const ComboBoxArgs& Args() const { return args_; }
   // The item text shown in the closed list; empty without a selection.
   std::u16string SelectedText() const;
+  // The user chooses an item.
+  void Choose(int32_t index);
 
  private:
   ComboBoxArgs args_;
   std::vector<std::u16string> items_;
   int32_t index_ = -1;
+  std::function<void()> on_change_;
 };
 
 class HeadlessRadioGroup : public RadioGroup, public HeadlessControl {
@@ -106,12 +113,16 @@ class HeadlessRadioGroup : public RadioGroup, public HeadlessControl {
   int32_t ItemCount() const override { return static_cast<int32_t>(args_.items.size()); }
   int32_t ItemIndex() const override { return index_; }
   void SetItemIndex(int32_t index) override;
+  void SetOnChange(std::function<void()> handler) override { on_change_ = std::move(handler); }
 
   const RadioGroupArgs& Args() const { return args_; }
+  // The user clicks a button.
+  void Choose(int32_t index);
 
  private:
   RadioGroupArgs args_;
   int32_t index_ = -1;
+  std::function<void()> on_change_;
 };
 
 class HeadlessCheckBox : public CheckBox, public HeadlessControl {
@@ -120,12 +131,16 @@ class HeadlessCheckBox : public CheckBox, public HeadlessControl {
       : HeadlessControl(form, args.control), args_(args), checked_(args.checked) {}
   bool Checked() const override { return checked_; }
   void SetChecked(bool checked) override { checked_ = checked; }
+  void SetOnChange(std::function<void()> handler) override { on_change_ = std::move(handler); }
 
   const CheckBoxArgs& Args() const { return args_; }
+  // The user clicks the box until it shows `checked`.
+  void Click(bool checked);
 
  private:
   CheckBoxArgs args_;
   bool checked_ = false;
+  std::function<void()> on_change_;
 };
 
 class HeadlessMemo : public Memo, public HeadlessControl {
@@ -180,6 +195,8 @@ class HeadlessForm : public Form {
   CheckBox& CreateCheckBox(const CheckBoxArgs& args) override;
   Memo& CreateMemo(const MemoArgs& args) override;
   Button& CreateButton(const ButtonArgs& args) override;
+  ToolWindow& CreateToolWindow(const ToolWindowArgs& args) override;
+  Timer& CreateTimer(const TimerArgs& args) override;
 
   // --- What a test reads ---
   const FormArgs& Args() const { return args_; }
@@ -192,6 +209,11 @@ class HeadlessForm : public Form {
   // Every control in creation order.
   std::vector<Control*> Controls() const;
   Control* Find(const std::u16string& name) const;
+  // The tool windows and timers in creation order.
+  std::vector<HeadlessToolWindow*> ToolWindows() const;
+  std::vector<HeadlessTimer*> Timers() const;
+  // The screen's work area that tool windows are placed in.
+  static constexpr Rect kWorkArea{0, 0, 1920, 1040};
   // The named control as the given kind; aborts the test program when it is missing
   // or of another kind, as that is a fault of the test itself.
   template <class T>
@@ -226,6 +248,8 @@ class HeadlessForm : public Form {
   std::map<std::u16string, HeadlessControl*> by_name_;
   std::vector<Control*> tab_order_;
   Control* focused_ = nullptr;
+  std::vector<std::unique_ptr<HeadlessToolWindow>> tool_windows_;
+  std::vector<std::unique_ptr<HeadlessTimer>> timers_;
 };
 
 struct RecordedMessage {

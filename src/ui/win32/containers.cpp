@@ -198,7 +198,9 @@ void Win32RadioGroup::SetItemIndex(int32_t index) {
 }
 
 void Win32RadioGroup::OnCommand(WORD code, HWND /*sender*/) {
-  if (code == BN_CLICKED) MoveTabStop();
+  if (code != BN_CLICKED) return;
+  MoveTabStop();
+  if (on_change_) form_.Guard(on_change_);
 }
 
 // Tab enters the group at its checked button (the first when none is checked).

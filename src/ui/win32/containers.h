@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,10 +70,12 @@ class Win32RadioGroup : public RadioGroup, public Win32Control {
   int32_t ItemCount() const override { return static_cast<int32_t>(buttons_.size()); }
   int32_t ItemIndex() const override;
   void SetItemIndex(int32_t index) override;
+  void SetOnChange(std::function<void()> handler) override { on_change_ = std::move(handler); }
   void OnCommand(WORD code, HWND sender) override;
   void ApplyDpi() override;
 
  private:
+  std::function<void()> on_change_;
   void CreateButtons(const RadioGroupArgs& args, int32_t group_id);
   // Where the button `index` of `count` goes inside the group, at the form's resolution.
   Rect ButtonBounds(int32_t index, int32_t count) const;

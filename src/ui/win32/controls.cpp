@@ -99,7 +99,15 @@ Win32Edit::Win32Edit(Win32Form& form, const EditArgs& args) : Win32Control(form,
 
 std::u16string Win32Edit::Text() const { return WindowText(hwnd_); }
 
-void Win32Edit::SetText(const std::u16string& text) { SetWindowTextW(hwnd_, Wide(text)); }
+void Win32Edit::SetText(const std::u16string& text) {
+  setting_text_ = true;
+  SetWindowTextW(hwnd_, Wide(text));
+  setting_text_ = false;
+}
+
+void Win32Edit::OnCommand(WORD code, HWND /*sender*/) {
+  if (code == EN_CHANGE && !setting_text_ && on_change_) form_.Guard(on_change_);
+}
 
 int32_t Win32Edit::MaxLength() const {
   const auto limit = static_cast<uint32_t>(SendMessageW(hwnd_, EM_GETLIMITTEXT, 0, 0));
@@ -190,6 +198,10 @@ void Win32ComboBox::SetItemIndex(int32_t index) {
   SendMessageW(hwnd_, CB_SETCURSEL, selection, 0);
 }
 
+void Win32ComboBox::OnCommand(WORD code, HWND /*sender*/) {
+  if (code == CBN_SELCHANGE && on_change_) form_.Guard(on_change_);
+}
+
 void Win32ComboBox::AddItems(const std::vector<std::u16string>& items) {
   for (const auto& item : items) {
     SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
@@ -213,6 +225,10 @@ bool Win32CheckBox::Checked() const {
 
 void Win32CheckBox::SetChecked(bool checked) {
   SendMessageW(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void Win32CheckBox::OnCommand(WORD code, HWND /*sender*/) {
+  if (code == BN_CLICKED && on_change_) form_.Guard(on_change_);
 }
 
 // ---------------------------------------------------------------------------------

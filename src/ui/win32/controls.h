@@ -40,6 +40,12 @@ class Win32Edit : public Edit, public Win32Control {
   std::u16string Text() const override;
   void SetText(const std::u16string& text) override;
   int32_t MaxLength() const override;
+  void SetOnChange(std::function<void()> handler) override { on_change_ = std::move(handler); }
+  void OnCommand(WORD code, HWND sender) override;
+
+ private:
+  std::function<void()> on_change_;
+  bool setting_text_ = false;  // the change comes from code, not from the user
 };
 
 // A drop-down list.
@@ -51,9 +57,12 @@ class Win32ComboBox : public ComboBox, public Win32Control {
   void SetItems(const std::vector<std::u16string>& items) override;
   int32_t ItemIndex() const override;
   void SetItemIndex(int32_t index) override;
+  void SetOnChange(std::function<void()> handler) override { on_change_ = std::move(handler); }
+  void OnCommand(WORD code, HWND sender) override;
   void ApplyDpi() override;
 
  private:
+  std::function<void()> on_change_;
   Rect ScaledWindowBounds() const;
   HFONT ItemFont(const std::vector<std::u16string>& items) const;
   void AddItems(const std::vector<std::u16string>& items);
@@ -65,6 +74,11 @@ class Win32CheckBox : public CheckBox, public Win32Control {
 
   bool Checked() const override;
   void SetChecked(bool checked) override;
+  void SetOnChange(std::function<void()> handler) override { on_change_ = std::move(handler); }
+  void OnCommand(WORD code, HWND sender) override;
+
+ private:
+  std::function<void()> on_change_;
 };
 
 // A multi-line edit; here read-only help text on its own background.

@@ -167,7 +167,10 @@ void Win32Form::PlaceOnScreen(int32_t left, int32_t top) {
 }
 
 Win32Form::~Win32Form() {
+  timers_.clear();
+  // The owned windows go with the form's window.
   DestroyUnheard();
+  tool_windows_.clear();
   controls_.clear();
   for (auto& entry : fonts_) DeleteObject(entry.second);
   if (background_brush_ != nullptr) DeleteObject(background_brush_);
@@ -416,6 +419,15 @@ RadioGroup& Win32Form::CreateRadioGroup(const RadioGroupArgs& args) {
 CheckBox& Win32Form::CreateCheckBox(const CheckBoxArgs& args) { return Add<Win32CheckBox>(args); }
 Memo& Win32Form::CreateMemo(const MemoArgs& args) { return Add<Win32Memo>(args); }
 Button& Win32Form::CreateButton(const ButtonArgs& args) { return Add<Win32Button>(args); }
+
+ToolWindow& Win32Form::CreateToolWindow(const ToolWindowArgs& args) {
+  return *tool_windows_.emplace_back(std::make_unique<Win32ToolWindow>(args, *this));
+}
+
+Timer& Win32Form::CreateTimer(const TimerArgs& args) {
+  return *timers_.emplace_back(std::make_unique<Win32Timer>(
+      args, [this](const std::function<void()>& handler) { Guard(handler); }));
+}
 
 void Win32Form::Guard(const std::function<void()>& handler) {
   if (pending_error_) return;

@@ -22,6 +22,8 @@
 #include "ui/win32/control_ids.h"
 #include "ui/win32/conversions.h"
 #include "ui/win32/fast_startup.h"
+#include "ui/win32/timer.h"
+#include "ui/win32/tool_window.h"
 #include "ui/win32/window.h"
 
 namespace ui::win32 {
@@ -53,6 +55,8 @@ class Win32Form : public Form, public Window {
   CheckBox& CreateCheckBox(const CheckBoxArgs& args) override;
   Memo& CreateMemo(const MemoArgs& args) override;
   Button& CreateButton(const ButtonArgs& args) override;
+  ToolWindow& CreateToolWindow(const ToolWindowArgs& args) override;
+  Timer& CreateTimer(const TimerArgs& args) override;
 
   HBRUSH BackgroundBrush() const override { return background_brush_; }
   COLORREF BackgroundColor() const override { return ToColorRef(args_.background); }
@@ -135,6 +139,8 @@ class Win32Form : public Form, public Window {
   bool closing_ = false;
   std::function<void()> on_show_;
   std::function<void()> on_close_;
+  std::vector<std::unique_ptr<Win32ToolWindow>> tool_windows_;
+  std::vector<std::unique_ptr<Win32Timer>> timers_;
 };
 
 }  // namespace ui::win32

@@ -1,0 +1,34 @@
+#pragma once
+// A window that a form owns beside it: it stays above the form, goes with it when the
+// form is minimised or closed, and does not stop the form taking input (not modal).
+// It is resizable, and its whole client area is a paint surface.
+
+#include <cstdint>
+#include <string>
+
+#include "ui/paint_surface.h"
+#include "ui/widgets.h"
+
+namespace ui {
+
+struct ToolWindowArgs {
+  std::u16string caption{};
+  int32_t client_width = 0;  // pixels at 96 DPI, scaled for the screen like the form
+  int32_t client_height = 0;
+  Color background{};
+  FontSpec font{};  // of messages
+};
+
+class ToolWindow {
+ public:
+  virtual ~ToolWindow() = default;
+  virtual PaintSurface& Surface() = 0;
+  virtual bool Visible() const = 0;
+  // Shows the window beside its form (place_beside.h) without taking the focus from it.
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  // The outer window rectangle in screen pixels.
+  virtual Rect Bounds() const = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,264 @@
+#include "ui/win32/tool_window.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/dpi_scale.h"
+#include "ui/place_beside.h"
+#include "ui/win32/conversions.h"
+#include "ui/win32/dpi.h"
+#include "ui/win32/form.h"
+#include "ui/win32/gdi_painter.h"
+
+namespace ui::win32 {
+namespace {
+
+constexpr wchar_t kToolWindowClass[] = L"R803ToolWindow";
+constexpr DWORD kToolStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+constexpr DWORD kToolExStyle = WS_EX_TOOLWINDOW;
+constexpr int32_t kMessageMargin = 12;  // at 96 DPI
+
+void RegisterToolWindowClass(HINSTANCE instance) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof(window_class);
+  if (GetClassInfoExW(instance, kToolWindowClass, &window_class)) return;
+  // No background brush: the window paints every pixel itself, from its buffer.
+  window_class.style = CS_DBLCLKS;
+  window_class.lpfnWndProc = Window::Procedure;
+  window_class.hInstance = instance;
+  window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  window_class.lpszClassName = kToolWindowClass;
+  RegisterClassExW(&window_class);
+}
+
+}  // namespace
+
+Win32ToolWindow::Win32ToolWindow(const ToolWindowArgs& args, Win32Form& form)
+    : args_(args),
+      form_(form),
+      owner_(form.Handle()),
+      brush_(CreateSolidBrush(ToColorRef(args.background))) {}
+
+// The window is made when first shown: a dialog whose preview is never opened pays
+// nothing for it at start-up.
+void Win32ToolWindow::Create() {
+  RegisterToolWindowClass(GetModuleHandleW(nullptr));
+  dpi_ = WindowDpi(owner_);
+  const SIZE frame = FrameSize();
+  HWND hwnd = CreateFor(kToolExStyle, kToolWindowClass, Wide(args_.caption), kToolStyle, 0, 0,
+                        frame.cx, frame.cy, owner_, nullptr);
+  const int32_t own_dpi = WindowDpi(hwnd);
+  if (own_dpi != dpi_) {
+    UseDpi(own_dpi);
+    const SIZE resized = FrameSize();
+    SetWindowPos(hwnd, nullptr, 0, 0, resized.cx, resized.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  navigation_.Resize(client.right, client.bottom);
+}
+
+Win32ToolWindow::~Win32ToolWindow() {
+  DestroyUnheard();
+  ReleaseBuffer();
+  if (brush_ != nullptr) DeleteObject(brush_);
+}
+
+COLORREF Win32ToolWindow::BackgroundColor() const { return ToColorRef(args_.background); }
+
+SIZE Win32ToolWindow::FrameSize() const {
+  const RECT client{0, 0, ScaleLength(args_.client_width, dpi_),
+                    ScaleLength(args_.client_height, dpi_)};
+  const RECT frame = FrameForClient(client, kToolStyle, kToolExStyle, dpi_);
+  return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void Win32ToolWindow::UseDpi(int32_t dpi) { dpi_ = dpi; }
+
+bool Win32ToolWindow::Visible() const {
+  return Handle() != nullptr && IsWindowVisible(Handle()) != FALSE;
+}
+
+// Beside the owner the first time; afterwards where the user left it.
+void Win32ToolWindow::Show() {
+  if (Handle() == nullptr) Create();
+  if (!placed_) {
+    RECT owner{};
+    GetWindowRect(owner_, &owner);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    RECT mine{};
+    GetWindowRect(Handle(), &mine);
+    const Rect place =
+        PlaceBeside(Rect{owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top},
+                    mine.right - mine.left, mine.bottom - mine.top,
+                    Rect{work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(Handle(), nullptr, place.left, place.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placed_ = true;
+  }
+  ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+}
+
+void Win32ToolWindow::Hide() {
+  if (Handle() != nullptr) ShowWindow(Handle(), SW_HIDE);
+}
+
+Rect Win32ToolWindow::Bounds() const {
+  if (Handle() == nullptr) return {};
+  RECT rect{};
+  GetWindowRect(Handle(), &rect);
+  return Rect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void Win32ToolWindow::ShowPicture(const DrawingBox& extent, PaintFunction paint) {
+  navigation_.SetPicture(extent);
+  paint_ = std::move(paint);
+  message_.clear();
+  if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void Win32ToolWindow::ShowMessage(const std::u16string& text) {
+  paint_ = nullptr;
+  message_ = text;
+  if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void Win32ToolWindow::ReleaseBuffer() {
+  if (buffer_dc_ == nullptr) return;
+  SelectObject(buffer_dc_, buffer_original_);
+  DeleteObject(buffer_);
+  DeleteDC(buffer_dc_);
+  buffer_dc_ = nullptr;
+  buffer_ = nullptr;
+  buffer_size_ = SIZE{};
+}
+
+void Win32ToolWindow::Paint() {
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(Handle(), &paint);
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  if (client.right > 0 && client.bottom > 0) {
+    if (buffer_dc_ == nullptr || buffer_size_.cx != client.right ||
+        buffer_size_.cy != client.bottom) {
+      ReleaseBuffer();
+      buffer_dc_ = CreateCompatibleDC(dc);
+      buffer_ = CreateCompatibleBitmap(dc, client.right, client.bottom);
+      buffer_original_ = SelectObject(buffer_dc_, buffer_);
+      buffer_size_ = SIZE{client.right, client.bottom};
+    }
+    PaintContent(buffer_dc_, client);
+    BitBlt(dc, 0, 0, client.right, client.bottom, buffer_dc_, 0, 0, SRCCOPY);
+  }
+  EndPaint(Handle(), &paint);
+}
+
+void Win32ToolWindow::PaintContent(HDC dc, const RECT& client) {
+  FillRect(dc, &client, brush_);
+  if (!paint_) {
+    PaintMessage(dc, client);
+    return;
+  }
+  GdiPainter painter(dc, client.right, client.bottom, dpi_);
+  painter.SetTransform(navigation_.Transform());
+  paint_(painter);
+}
+
+void Win32ToolWindow::PaintMessage(HDC dc, const RECT& client) {
+  if (message_.empty()) return;
+  const int32_t margin = ScaleLength(kMessageMargin, dpi_);
+  RECT box{client.left + margin, client.top + margin, client.right - margin,
+           client.bottom - margin};
+  // The form's font at the form's resolution, in a face that has the message's
+  // characters (the form's own face may lack the Japanese ones).
+  HGDIOBJ old = SelectObject(dc, form_.FontShowing(form_.FontFor(args_.font), message_));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);  // as DrawText lays out
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  // Centred as a block: measured first, then placed in the middle of the box.
+  RECT measured = box;
+  DrawTextW(dc, Wide(message_), -1, &measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  const LONG height = measured.bottom - measured.top;
+  box.top = std::max(box.top, (client.bottom - height) / 2);
+  DrawTextW(dc, Wide(message_), -1, &box, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, old);
+}
+
+void Win32ToolWindow::OnMouse(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_MOUSEWHEEL: {
+      POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};  // screen coordinates
+      ScreenToClient(Handle(), &at);
+      navigation_.Wheel(GET_WHEEL_DELTA_WPARAM(wparam), at.x, at.y);
+      break;
+    }
+    case WM_LBUTTONDOWN:
+      drag_from_ = POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+      SetCapture(Handle());
+      return;
+    case WM_MOUSEMOVE:
+      if (!drag_from_ || (wparam & MK_LBUTTON) == 0) return;
+      {
+        const POINT to{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+        navigation_.Pan(to.x - drag_from_->x, to.y - drag_from_->y);
+        drag_from_ = to;
+      }
+      break;
+    case WM_LBUTTONUP:
+      drag_from_.reset();
+      ReleaseCapture();
+      return;
+    case WM_LBUTTONDBLCLK:
+      navigation_.FitAgain();
+      break;
+    default:
+      return;
+  }
+  InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+LRESULT Win32ToolWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // painted whole from the buffer
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_SIZE:
+      navigation_.Resize(LOWORD(lparam), HIWORD(lparam));
+      InvalidateRect(Handle(), nullptr, FALSE);
+      return 0;
+    case WM_CLOSE:  // its close box hides it; the owner's button shows it again
+      Hide();
+      return 0;
+    case WM_MOUSEWHEEL:
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+      OnMouse(message, wparam, lparam);
+      return 0;
+    case WM_CAPTURECHANGED:
+      drag_from_.reset();
+      return 0;
+    case kDpiChangedMessage: {
+      UseDpi(static_cast<int32_t>(LOWORD(wparam)));
+      const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      InvalidateRect(Handle(), nullptr, FALSE);
+      return 0;
+    }
+    default:
+      return Window::HandleMessage(message, wparam, lparam);
+  }
+}
+
+}  // namespace ui::win32
