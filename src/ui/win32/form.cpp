@@ -228,13 +228,38 @@ void Win32Form::Show() {
   ShowWindow(Handle(), SW_SHOWNORMAL);
   UpdateWindow(Handle());
   SetForegroundWindow(Handle());
+  FocusFirstControl();
+}
+
+void Win32Form::FocusFirstControl() {
   for (Control* control : tab_order_) {
     auto* win32_control = dynamic_cast<Win32Control*>(control);
     if (win32_control != nullptr && IsWindowEnabled(win32_control->FocusWindow())) {
       win32_control->SetFocus();
-      break;
+      return;
     }
   }
+}
+
+// A dialog gives the focus back to the control that had it when the user switched to
+// another window; the system's default gives it to the form itself, where no key
+// reaches a control until the user clicks one.
+bool Win32Form::OnActivate(bool active, bool minimized) {
+  if (!active) {
+    HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(Handle(), focus)) focus_when_inactive_ = focus;
+    return false;
+  }
+  if (minimized) return false;
+  HWND focus = focus_when_inactive_;
+  focus_when_inactive_ = nullptr;
+  if (focus != nullptr && IsChild(Handle(), focus) && IsWindowVisible(focus) &&
+      IsWindowEnabled(focus)) {
+    ::SetFocus(focus);
+  } else {
+    FocusFirstControl();
+  }
+  return true;
 }
 
 void Win32Form::Close() {
@@ -500,6 +525,9 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
+    case WM_ACTIVATE:
+      if (OnActivate(LOWORD(wparam) != WA_INACTIVE, HIWORD(wparam) != 0)) return 0;
+      return Window::HandleMessage(message, wparam, lparam);
     case kDpiChangedMessage:
       OnDpiChanged(static_cast<int32_t>(LOWORD(wparam)), *reinterpret_cast<const RECT*>(lparam));
       return 0;

@@ -114,6 +114,8 @@ class Win32Form : public Form, public Window {
   void FitClientArea();
   void ClickRoleButton(int32_t id);
   LRESULT ColorStaticChild(HDC dc, HWND child);
+  void FocusFirstControl();
+  bool OnActivate(bool active, bool minimized);
 
   template <class T, class Args>
   T& Add(const Args& args);
@@ -137,6 +139,7 @@ class Win32Form : public Form, public Window {
   int32_t default_button_id_ = 0;
   int32_t cancel_button_id_ = 0;
   bool closing_ = false;
+  HWND focus_when_inactive_ = nullptr;  // the control to give the focus back to
   std::function<void()> on_show_;
   std::function<void()> on_close_;
   std::vector<std::unique_ptr<Win32ToolWindow>> tool_windows_;
