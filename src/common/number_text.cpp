@@ -11,6 +11,7 @@
 #include "common/float_error.h"
 #include "common/number_format.h"
 #include "common/number_text_append.h"
+#include "common/number_text_plain.h"
 
 namespace {
 
@@ -468,7 +469,7 @@ constexpr long double kPow10Extended[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1
                                             1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
                                             1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 constexpr int64_t kExactPow10Limit = 27;
-constexpr int kExactMantissaDigits = 19;  // as many decimal digits as 64 bits hold
+constexpr int kExactMantissaDigits = plain_decimal::kMaxDigits;
 
 // A decimal number text split into its parts: value = significant digits x 10^exponent,
 // where the significant digits run from the first to the last non-zero digit.
@@ -581,31 +582,7 @@ long double ReadLongDecimal(std::u16string_view text, const DecimalText& d) {
 // divided by the power of ten of the decimals, in extended precision, then rounded to
 // a double. False (value untouched) for any other text.
 bool ReadPlainDecimal(std::u16string_view text, double& value) {
-  const char16_t* p = text.data();
-  const char16_t* const end = p + text.size();
-  bool negative = false;
-  if (p != end && (*p == u'-' || *p == u'+')) negative = *p++ == u'-';
-  uint64_t digits = 0;
-  int count = 0;
-  int decimals = 0;
-  bool seen_point = false;
-  for (; p != end; ++p) {
-    const char16_t c = *p;
-    if (c >= u'0' && c <= u'9') {
-      if (++count > kExactMantissaDigits) return false;
-      digits = digits * 10 + static_cast<uint64_t>(c - u'0');
-      decimals += seen_point ? 1 : 0;
-    } else if (c == u'.' && !seen_point) {
-      seen_point = true;
-    } else {
-      return false;
-    }
-  }
-  if (count == 0) return false;
-  const long double whole = static_cast<long double>(digits);
-  const long double magnitude = decimals == 0 ? whole : whole / kPow10Extended[decimals];
-  value = static_cast<double>(negative ? -magnitude : magnitude);
-  return true;
+  return plain_decimal::ReadPlainDecimal(text.data(), text.data() + text.size(), value);
 }
 
 }  // namespace

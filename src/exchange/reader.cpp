@@ -15,6 +15,7 @@
 #include "common/file_helpers.h"
 #include "common/float_error.h"
 #include "common/number_text.h"
+#include "common/number_text_plain.h"
 #include "common/text_codec.h"
 #include "common/text_file.h"
 #include "exchange/code_units.h"
@@ -205,6 +206,7 @@ class ExchangeLineReader {
 
   // A line without its line break.
   void Read(std::u16string_view line) {
+    bytes_ = nullptr;
     Tokenise<false>(line.data(), line.data() + line.size());
     if (count_ > 0) Dispatch();
   }
@@ -212,12 +214,57 @@ class ExchangeLineReader {
   // Reads the line that starts at first and ends before the next CR, LF or NUL (or at
   // last), given as ASCII bytes, and returns where it ended.
   const char* ReadAscii(const char* first, const char* last) {
-    const char* const end = Tokenise<true>(first, last);
+    const char* end = SplitPlain(first, last);
+    if (end == nullptr) {
+      bytes_ = nullptr;
+      end = Tokenise<true>(first, last);
+    }
     if (count_ > 0) Dispatch();
     return end;
   }
 
  private:
+  // Splits a line of ASCII bytes that holds no quote, no equals sign and no control
+  // character but spaces and tabs (the lines of keywords and numbers) into fields that
+  // stay where they are in the bytes, as Tokenise would split it, and returns where
+  // the line ends: at last or at the first CR, LF or NUL. Null for any other line, and
+  // for one of more than 400 fields.
+  const char* SplitPlain(const char* const first, const char* const last) {
+    const char* p = first;
+    size_t field = 0;
+    size_t start = 0;
+    bool empty = true;  // the current field
+    for (; p != last; ++p) {
+      const auto c = static_cast<uint8_t>(*p);
+      if (c > 0x20) {
+        if (c == '"' || c == '=') return nullptr;
+        if (empty) {
+          start = static_cast<size_t>(p - first);
+          empty = false;
+        }
+      } else if (c == ' ' || c == '\t') {
+        if (empty) continue;
+        if (field + 1 == kMaxFields) return nullptr;
+        starts_[field] = start;
+        ends_[field] = static_cast<size_t>(p - first);
+        ++field;
+        empty = true;
+      } else if (c == '\r' || c == '\n' || c == 0) {
+        break;
+      } else {
+        return nullptr;
+      }
+    }
+    const auto length = static_cast<size_t>(p - first);
+    if (empty) start = length;  // an empty last field, after a separator
+    starts_[field] = start;
+    ends_[field] = length;
+    count_ = field == 0 && empty ? 0 : field + 1;
+    if (chars_.size() < length) chars_.resize(std::max(length, 2 * chars_.size()));
+    bytes_ = first;
+    return p;
+  }
+
   // A CR, LF or NUL, when the line is read out of the text around it.
   template <bool kFindsLineEnd>
   static bool EndsLine(uint32_t c) {
@@ -274,20 +321,35 @@ class ExchangeLineReader {
     return p;
   }
 
-  std::u16string_view F(size_t k) const {
+  // Field k as UTF-16. The fields of a line split in place are widened when asked
+  // for, each into its own place in the character buffer.
+  std::u16string_view F(size_t k) {
     if (k >= count_) return {};
-    return std::u16string_view(chars_.data() + starts_[k], ends_[k] - starts_[k]);
+    char16_t* const out = chars_.data() + starts_[k];
+    const size_t length = ends_[k] - starts_[k];
+    if (bytes_ != nullptr) {
+      const char* const in = bytes_ + starts_[k];
+      for (size_t i = 0; i < length; ++i) out[i] = static_cast<char16_t>(in[i]);
+    }
+    return std::u16string_view(out, length);
   }
 
   // A number that is not valid text, or lies beyond the double range, reads as 0.
-  double Num(size_t k) const {
+  // Plain decimals of a line split in place are read straight from the bytes.
+  double Num(size_t k) {
+    if (k < count_ && bytes_ != nullptr) {
+      double value = 0;
+      if (plain_decimal::ReadPlainDecimal(bytes_ + starts_[k], bytes_ + ends_[k], value)) {
+        return value;
+      }
+    }
     try {
       return TextToFloatOrZero(F(k));
     } catch (const FloatError&) {
       return 0;
     }
   }
-  int32_t Int(size_t k) const { return TextToIntOrZero(F(k)); }
+  int32_t Int(size_t k) { return TextToIntOrZero(F(k)); }
   int32_t IntFrom(std::u16string_view text, size_t index) const {
     return TextToIntOrZero(TailFrom(text, index));
   }
@@ -316,6 +378,9 @@ class ExchangeLineReader {
   void ReadLineSegment();
 
   TJGdata* d_;
+  // The bytes of the current line when it was split in place; the fields are then
+  // positions in them.
+  const char* bytes_ = nullptr;
   std::u16string chars_;
   std::array<size_t, kMaxFields> starts_{};
   std::array<size_t, kMaxFields> ends_{};
