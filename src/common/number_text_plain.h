@@ -3,6 +3,7 @@
 // that hold the text as bytes (the exchange reader's ASCII lines) read the numbers
 // straight from them and get exactly the double TextToFloatOrZero gives.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -25,23 +26,6 @@ inline double PlainDecimalValue(uint64_t digits, int decimals, bool negative) {
   return static_cast<double>(negative ? -magnitude : magnitude);
 }
 
-// Eight ASCII digits as their value, when all eight bytes are digits.
-inline bool EightDigits(const char* p, uint64_t& value) {
-  uint64_t word = 0;
-  std::memcpy(&word, p, 8);
-  const uint64_t low = word - 0x3030303030303030ULL;
-  // Each byte is a digit when it is 0x30..0x39: no borrow (high nibble 3) and below 10.
-  if (((word & 0xF0F0F0F0F0F0F0F0ULL) ^ 0x3030303030303030ULL) != 0 ||
-      ((low + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) != 0) {
-    return false;
-  }
-  // Pairs, then quadruples, then the eight digits (first digit in the lowest byte).
-  uint64_t v = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FFULL;
-  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
-  value = (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
-  return true;
-}
-
 // "[-|+]digits[.digits]" with 1 to 19 digits in all, and nothing else, from first to
 // last. False (value untouched) for any other text.
 template <typename Unit>
@@ -53,21 +37,76 @@ bool ReadPlainDecimal(const Unit* p, const Unit* const last, double& value) {
   int decimals = 0;
   bool seen_point = false;
   for (; p != last; ++p) {
-    if constexpr (sizeof(Unit) == 1) {
-      // Runs of eight digits at a time, the bulk of coordinates and lengths.
-      uint64_t eight = 0;
-      if (last - p >= 8 && count + 8 <= kMaxDigits && EightDigits(p, eight)) {
-        digits = digits * 100000000ULL + eight;
-        count += 8;
-        decimals += seen_point ? 8 : 0;
-        p += 7;
-        continue;
-      }
-    }
     const auto c = static_cast<uint32_t>(*p);
     if (c >= '0' && c <= '9') {
       if (++count > kMaxDigits) return false;
       digits = digits * 10 + (c - '0');
+      decimals += seen_point ? 1 : 0;
+    } else if (c == '.' && !seen_point) {
+      seen_point = true;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  value = PlainDecimalValue(digits, decimals, negative);
+  return true;
+}
+
+// The decimal digits at the start of the eight bytes at p: how many (0 to 8), and
+// their value in digits.
+inline int LeadingDigits(const char* p, uint64_t& digits) {
+  uint64_t word = 0;
+  std::memcpy(&word, p, 8);  // the first byte in the lowest bits
+  // A borrow or carry only reaches the bytes above the first that is not a digit,
+  // which are not used.
+  const uint64_t low = word - 0x3030303030303030ULL;
+  const uint64_t other = ((word & 0xF0F0F0F0F0F0F0F0ULL) ^ 0x3030303030303030ULL) |
+                         ((low + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL);
+  const uint64_t marked =
+      (other | ((other & 0x7F7F7F7F7F7F7F7FULL) + 0x7F7F7F7F7F7F7F7FULL)) & 0x8080808080808080ULL;
+  const int count = marked == 0 ? 8 : std::countr_zero(marked) / 8;
+  if (count == 0) return 0;
+  // The digits moved to the top, as the last of eight with leading zeros; then pairs,
+  // quadruples and the eight combined.
+  uint64_t v = low << (64 - 8 * count);
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+  digits = (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
+  return count;
+}
+
+// ReadPlainDecimal over bytes, eight at a time where the bytes from p up to readable_end
+// may be read (the bytes from last on are looked at but never taken).
+inline bool ReadPlainDecimalBytes(const char* p, const char* const last,
+                                  const char* const readable_end, double& value) {
+  static constexpr uint64_t kPow10[9] = {1,      10,      100,      1000,     10000,
+                                         100000, 1000000, 10000000, 100000000};
+  bool negative = false;
+  if (p != last && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  uint64_t digits = 0;
+  int count = 0;
+  int decimals = 0;
+  bool seen_point = false;
+  while (p != last) {
+    uint64_t run = 0;
+    const int run_length = readable_end - p >= 8 ? LeadingDigits(p, run) : -1;
+    if (run_length >= 0 && run_length <= last - p) {
+      if (count + run_length > kMaxDigits) return false;
+      digits = digits * kPow10[run_length] + run;
+      count += run_length;
+      decimals += seen_point ? run_length : 0;
+      p += run_length;
+      if (run_length == 8 || p == last) continue;
+      if (*p != '.' || seen_point) return false;
+      seen_point = true;
+      ++p;
+      continue;
+    }
+    const auto c = static_cast<uint8_t>(*p++);
+    if (c >= '0' && c <= '9') {
+      if (++count > kMaxDigits) return false;
+      digits = digits * 10 + static_cast<uint64_t>(c - '0');
       decimals += seen_point ? 1 : 0;
     } else if (c == '.' && !seen_point) {
       seen_point = true;

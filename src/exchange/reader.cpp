@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "common/number_text_plain.h"
 #include "common/text_codec.h"
 #include "common/text_file.h"
+#include "exchange/byte_classes.h"
 #include "exchange/code_units.h"
 #include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
@@ -214,6 +216,7 @@ class ExchangeLineReader {
   // Reads the line that starts at first and ends before the next CR, LF or NUL (or at
   // last), given as ASCII bytes, and returns where it ended.
   const char* ReadAscii(const char* first, const char* last) {
+    bytes_end_ = last;
     const char* end = SplitPlain(first, last);
     if (end == nullptr) {
       bytes_ = nullptr;
@@ -228,41 +231,64 @@ class ExchangeLineReader {
   // character but spaces and tabs (the lines of keywords and numbers) into fields that
   // stay where they are in the bytes, as Tokenise would split it, and returns where
   // the line ends: at last or at the first CR, LF or NUL. Null for any other line, and
-  // for one of more than 400 fields.
+  // for one of more than 400 fields. The bytes are classified sixteen at a time.
   const char* SplitPlain(const char* const first, const char* const last) {
-    const char* p = first;
-    size_t field = 0;
-    size_t start = 0;
-    bool empty = true;  // the current field
-    for (; p != last; ++p) {
-      const auto c = static_cast<uint8_t>(*p);
-      if (c > 0x20) {
-        if (c == '"' || c == '=') return nullptr;
-        if (empty) {
-          start = static_cast<size_t>(p - first);
-          empty = false;
+    const auto size = static_cast<size_t>(last - first);
+    size_t field = 0;     // fields stored
+    size_t run = 0;       // where the bytes of the next field start
+    bool spaced = false;  // a separator came after the last field stored
+    size_t end = size;    // where the line ends
+    char padded[byte_classes::kBlockBytes];
+    for (size_t base = 0; base < size; base += byte_classes::kBlockBytes) {
+      const char* block = first + base;
+      if (size - base < byte_classes::kBlockBytes) {
+        // The last few bytes, followed by a line end.
+        std::memset(padded, '\n', sizeof padded);
+        std::memcpy(padded, block, size - base);
+        block = padded;
+      }
+      for (uint32_t breaks = byte_classes::FieldBreaks(block); breaks != 0; breaks &= breaks - 1) {
+        const size_t at = base + static_cast<size_t>(std::countr_zero(breaks));
+        if (at > run) {
+          starts_[field] = run;
+          ends_[field] = std::min(at, size);
+          ++field;
+          spaced = false;
         }
-      } else if (c == ' ' || c == '\t') {
-        if (empty) continue;
-        if (field + 1 == kMaxFields) return nullptr;
-        starts_[field] = start;
-        ends_[field] = static_cast<size_t>(p - first);
-        ++field;
-        empty = true;
-      } else if (c == '\r' || c == '\n' || c == 0) {
-        break;
-      } else {
-        return nullptr;
+        const char c = at < size ? first[at] : '\n';
+        if (c == ' ' || c == '\t') {
+          if (field == kMaxFields) return nullptr;
+          run = at + 1;
+          spaced = field > 0;
+          continue;
+        }
+        if (c != '\r' && c != '\n' && c != '\0') return nullptr;
+        end = std::min(at, size);
+        return FinishPlain(first, field, spaced, end);
       }
     }
-    const auto length = static_cast<size_t>(p - first);
-    if (empty) start = length;  // an empty last field, after a separator
-    starts_[field] = start;
-    ends_[field] = length;
-    count_ = field == 0 && empty ? 0 : field + 1;
-    if (chars_.size() < length) chars_.resize(std::max(length, 2 * chars_.size()));
+    // A line that fills whole blocks up to last.
+    if (run < size) {
+      starts_[field] = run;
+      ends_[field] = size;
+      ++field;
+      spaced = false;
+    }
+    return FinishPlain(first, field, spaced, end);
+  }
+
+  // Counts the fields of a line split in place (a separator after the last one adds an
+  // empty field) and makes room to widen them.
+  const char* FinishPlain(const char* first, size_t field, bool spaced, size_t end) {
+    if (spaced) {
+      starts_[field] = end;
+      ends_[field] = end;
+      ++field;
+    }
+    count_ = field;
+    if (chars_.size() < end) chars_.resize(std::max(end, 2 * chars_.size()));
     bytes_ = first;
-    return p;
+    return first + end;
   }
 
   // A CR, LF or NUL, when the line is read out of the text around it.
@@ -339,7 +365,8 @@ class ExchangeLineReader {
   double Num(size_t k) {
     if (k < count_ && bytes_ != nullptr) {
       double value = 0;
-      if (plain_decimal::ReadPlainDecimal(bytes_ + starts_[k], bytes_ + ends_[k], value)) {
+      if (plain_decimal::ReadPlainDecimalBytes(bytes_ + starts_[k], bytes_ + ends_[k], bytes_end_,
+                                               value)) {
         return value;
       }
     }
@@ -381,6 +408,7 @@ class ExchangeLineReader {
   // The bytes of the current line when it was split in place; the fields are then
   // positions in them.
   const char* bytes_ = nullptr;
+  const char* bytes_end_ = nullptr;  // the bytes from bytes_ up to here may be read
   std::u16string chars_;
   std::array<size_t, kMaxFields> starts_{};
   std::array<size_t, kMaxFields> ends_{};

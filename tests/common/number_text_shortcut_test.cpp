@@ -22,19 +22,23 @@ std::u16string Widen(const std::string& ascii) {
 
 uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 
-// Readers of bytes read plain decimals straight from them: they take the same texts as
-// the UTF-16 form and read the double the general scan gives.
+// Readers of bytes read plain decimals straight from them, eight bytes at a time where
+// the bytes after the text may be read: they take the same texts as the UTF-16 form,
+// never take a digit after the text, and read the double the general scan gives.
 void ExpectBytesReadAsTheGeneralScan(const std::string& text, double general) {
-  double from_bytes = 0;
-  const bool bytes_taken =
-      plain_decimal::ReadPlainDecimal(text.data(), text.data() + text.size(), from_bytes);
   const std::u16string wide = Widen(text);
   double from_units = 0;
   const bool units_taken =
       plain_decimal::ReadPlainDecimal(wide.data(), wide.data() + wide.size(), from_units);
-  EXPECT_EQ(bytes_taken, units_taken) << text;
-  if (bytes_taken) {
-    EXPECT_EQ(Bits(from_bytes), Bits(general)) << text;
+  for (const std::string after : {"", "12345678901234567890"}) {
+    const std::string buffer = text + after;
+    double from_bytes = 0;
+    const bool bytes_taken = plain_decimal::ReadPlainDecimalBytes(
+        buffer.data(), buffer.data() + text.size(), buffer.data() + buffer.size(), from_bytes);
+    EXPECT_EQ(bytes_taken, units_taken) << text << " followed by " << after.size() << " digits";
+    if (bytes_taken) {
+      EXPECT_EQ(Bits(from_bytes), Bits(general)) << text << " followed by " << after.size();
+    }
   }
 }
 
