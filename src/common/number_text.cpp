@@ -165,20 +165,28 @@ constexpr double kPow10Double[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1
 enum class GridResult { Found, NoneNear, NotChecked };
 
 // Writes the `count` decimal digits of value (which has exactly that many), two at a
-// time.
-void WriteDigits(uint64_t value, char* out, int count) {
+// time, as ASCII bytes or UTF-16 units; in 32-bit arithmetic once the rest fits.
+template <typename Unit>
+void WriteDigits(uint64_t value, Unit* out, int count) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
   int i = count;
-  while (i >= 2) {
+  while (i >= 2 && value > UINT32_MAX) {
     const auto pair = static_cast<size_t>(value % 100) * 2;
     value /= 100;
-    out[--i] = kPairs[pair + 1];
-    out[--i] = kPairs[pair];
+    out[--i] = static_cast<Unit>(kPairs[pair + 1]);
+    out[--i] = static_cast<Unit>(kPairs[pair]);
   }
-  if (i == 1) out[0] = static_cast<char>('0' + value);
+  auto rest = static_cast<uint32_t>(value);
+  while (i >= 2) {
+    const auto pair = static_cast<size_t>(rest % 100) * 2;
+    rest /= 100;
+    out[--i] = static_cast<Unit>(kPairs[pair + 1]);
+    out[--i] = static_cast<Unit>(kPairs[pair]);
+  }
+  if (i == 1) out[0] = static_cast<Unit>('0' + rest);
 }
 
 // The quick way for values from 1e-7 to below 10^precision (coordinates and lengths):
@@ -345,16 +353,18 @@ bool AppendNonFinite(std::u16string& out, double value) {
 // the exchange file, coordinates with a few decimals, take this way.
 std::size_t WritePlainGridDecimal(char16_t* out, const GridDecimal& g, bool negative,
                                   char16_t separator) {
-  char digits[24];
-  WriteDigits(g.digits, digits, g.count);
   char16_t* p = out;
   if (negative) *p++ = u'-';
-  const int whole_digits = std::min(g.count, g.exponent);
-  for (int i = 0; i < whole_digits; ++i) *p++ = static_cast<char16_t>(digits[i]);
-  for (int i = g.count; i < g.exponent; ++i) *p++ = u'0';
-  if (g.count > g.exponent) {
-    *p++ = separator;
-    for (int i = g.exponent; i < g.count; ++i) *p++ = static_cast<char16_t>(digits[i]);
+  WriteDigits(g.digits, p, g.count);
+  if (g.count <= g.exponent) {
+    // A whole number: zeros follow its digits.
+    p += g.count;
+    for (int i = g.count; i < g.exponent; ++i) *p++ = u'0';
+  } else {
+    // The decimals move on by one to make room for the separator.
+    std::copy_backward(p + g.exponent, p + g.count, p + g.count + 1);
+    p[g.exponent] = separator;
+    p += g.count + 1;
   }
   return static_cast<std::size_t>(p - out);
 }
