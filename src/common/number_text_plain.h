@@ -84,6 +84,23 @@ inline bool ReadPlainDecimalBytes(const char* p, const char* const last,
                                          100000, 1000000, 10000000, 100000000};
   bool negative = false;
   if (p != last && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  if (last - p <= 16 && readable_end - p >= 17) {
+    // The usual number: up to eight digits, a point and up to eight decimals.
+    uint64_t whole = 0;
+    const char* const point = p + LeadingDigits(p, whole);
+    if (point == last && point != p) {
+      value = PlainDecimalValue(whole, 0, negative);
+      return true;
+    }
+    uint64_t fraction = 0;
+    if (point != last && *point == '.') {
+      const int decimals = LeadingDigits(point + 1, fraction);
+      if (point + 1 + decimals == last && last - p > 1) {
+        value = PlainDecimalValue(whole * kPow10[decimals] + fraction, decimals, negative);
+        return true;
+      }
+    }
+  }
   uint64_t digits = 0;
   int count = 0;
   int decimals = 0;
