@@ -11,6 +11,7 @@
 #include "common/float_error.h"
 #include "common/number_format.h"
 #include "common/number_text_append.h"
+#include "common/number_text_plain.h"
 
 namespace {
 
@@ -164,20 +165,28 @@ constexpr double kPow10Double[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1
 enum class GridResult { Found, NoneNear, NotChecked };
 
 // Writes the `count` decimal digits of value (which has exactly that many), two at a
-// time.
-void WriteDigits(uint64_t value, char* out, int count) {
+// time, as ASCII bytes or UTF-16 units; in 32-bit arithmetic once the rest fits.
+template <typename Unit>
+void WriteDigits(uint64_t value, Unit* out, int count) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
   int i = count;
-  while (i >= 2) {
+  while (i >= 2 && value > UINT32_MAX) {
     const auto pair = static_cast<size_t>(value % 100) * 2;
     value /= 100;
-    out[--i] = kPairs[pair + 1];
-    out[--i] = kPairs[pair];
+    out[--i] = static_cast<Unit>(kPairs[pair + 1]);
+    out[--i] = static_cast<Unit>(kPairs[pair]);
   }
-  if (i == 1) out[0] = static_cast<char>('0' + value);
+  auto rest = static_cast<uint32_t>(value);
+  while (i >= 2) {
+    const auto pair = static_cast<size_t>(rest % 100) * 2;
+    rest /= 100;
+    out[--i] = static_cast<Unit>(kPairs[pair + 1]);
+    out[--i] = static_cast<Unit>(kPairs[pair]);
+  }
+  if (i == 1) out[0] = static_cast<Unit>('0' + rest);
 }
 
 // The quick way for values from 1e-7 to below 10^precision (coordinates and lengths):
@@ -344,16 +353,18 @@ bool AppendNonFinite(std::u16string& out, double value) {
 // the exchange file, coordinates with a few decimals, take this way.
 std::size_t WritePlainGridDecimal(char16_t* out, const GridDecimal& g, bool negative,
                                   char16_t separator) {
-  char digits[24];
-  WriteDigits(g.digits, digits, g.count);
   char16_t* p = out;
   if (negative) *p++ = u'-';
-  const int whole_digits = std::min(g.count, g.exponent);
-  for (int i = 0; i < whole_digits; ++i) *p++ = static_cast<char16_t>(digits[i]);
-  for (int i = g.count; i < g.exponent; ++i) *p++ = u'0';
-  if (g.count > g.exponent) {
-    *p++ = separator;
-    for (int i = g.exponent; i < g.count; ++i) *p++ = static_cast<char16_t>(digits[i]);
+  WriteDigits(g.digits, p, g.count);
+  if (g.count <= g.exponent) {
+    // A whole number: zeros follow its digits.
+    p += g.count;
+    for (int i = g.count; i < g.exponent; ++i) *p++ = u'0';
+  } else {
+    // The decimals move on by one to make room for the separator.
+    std::copy_backward(p + g.exponent, p + g.count, p + g.count + 1);
+    p[g.exponent] = separator;
+    p += g.count + 1;
   }
   return static_cast<std::size_t>(p - out);
 }
@@ -468,7 +479,7 @@ constexpr long double kPow10Extended[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1
                                             1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
                                             1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 constexpr int64_t kExactPow10Limit = 27;
-constexpr int kExactMantissaDigits = 19;  // as many decimal digits as 64 bits hold
+constexpr int kExactMantissaDigits = plain_decimal::kMaxDigits;
 
 // A decimal number text split into its parts: value = significant digits x 10^exponent,
 // where the significant digits run from the first to the last non-zero digit.
@@ -581,31 +592,7 @@ long double ReadLongDecimal(std::u16string_view text, const DecimalText& d) {
 // divided by the power of ten of the decimals, in extended precision, then rounded to
 // a double. False (value untouched) for any other text.
 bool ReadPlainDecimal(std::u16string_view text, double& value) {
-  const char16_t* p = text.data();
-  const char16_t* const end = p + text.size();
-  bool negative = false;
-  if (p != end && (*p == u'-' || *p == u'+')) negative = *p++ == u'-';
-  uint64_t digits = 0;
-  int count = 0;
-  int decimals = 0;
-  bool seen_point = false;
-  for (; p != end; ++p) {
-    const char16_t c = *p;
-    if (c >= u'0' && c <= u'9') {
-      if (++count > kExactMantissaDigits) return false;
-      digits = digits * 10 + static_cast<uint64_t>(c - u'0');
-      decimals += seen_point ? 1 : 0;
-    } else if (c == u'.' && !seen_point) {
-      seen_point = true;
-    } else {
-      return false;
-    }
-  }
-  if (count == 0) return false;
-  const long double whole = static_cast<long double>(digits);
-  const long double magnitude = decimals == 0 ? whole : whole / kPow10Extended[decimals];
-  value = static_cast<double>(negative ? -magnitude : magnitude);
-  return true;
+  return plain_decimal::ReadPlainDecimal(text.data(), text.data() + text.size(), value);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "exchange/command_text.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "common/number_text_append.h"
 
@@ -21,24 +20,46 @@ void AppendNumber(std::u16string& line, double value) {
   AppendFloatFileText(line, value);
 }
 
-// The line is put together in a buffer on the stack and copied once into a string of
-// its exact length: one allocation per line, and no unused room kept in the buffer of
-// commands.
-std::u16string CommandWithNumbers(std::u16string_view keyword,
-                                  std::initializer_list<double> values) {
-  constexpr size_t kStackUnits = 512;
-  const size_t capacity = keyword.size() + values.size() * (kFloatTextCapacity + 1);
-  char16_t stack_buffer[kStackUnits];
-  std::vector<char16_t> heap_buffer;
-  char16_t* buffer = stack_buffer;
-  if (capacity > kStackUnits) {
-    heap_buffer.resize(capacity);
-    buffer = heap_buffer.data();
-  }
-  char16_t* p = std::copy(keyword.begin(), keyword.end(), buffer);
+CommandLineText::CommandLineText(std::u16string_view keyword,
+                                 std::initializer_list<double> values) {
+  char16_t* p = Room(keyword.size() + values.size() * (kFloatTextCapacity + 1));
+  char16_t* const first = p;
+  p = std::copy(keyword.begin(), keyword.end(), p);
   for (const double value : values) {
-    if (p != buffer) *p++ = u' ';
+    if (p != first) *p++ = u' ';
     p += WriteFloatFileText(p, value);
   }
-  return std::u16string(buffer, static_cast<size_t>(p - buffer));
+  size_ = static_cast<size_t>(p - first);
+}
+
+void CommandLineText::Append(std::u16string_view text) {
+  std::copy(text.begin(), text.end(), Room(text.size()));
+  size_ += text.size();
+}
+
+void CommandLineText::AppendWithoutControlCharacters(std::u16string_view text) {
+  char16_t* const first = Room(text.size());
+  char16_t* p = first;
+  for (const char16_t c : text) {
+    if (c >= 0x20) *p++ = c;
+  }
+  size_ += static_cast<size_t>(p - first);
+}
+
+char16_t* CommandLineText::Room(size_t units) {
+  if (units > capacity_ - size_) {
+    const size_t capacity = std::max(2 * capacity_, size_ + units);
+    if (data_ == stack_) {
+      heap_.assign(stack_, size_);
+    }
+    heap_.resize(capacity);
+    data_ = heap_.data();
+    capacity_ = capacity;
+  }
+  return data_ + size_;
+}
+
+std::u16string CommandWithNumbers(std::u16string_view keyword,
+                                  std::initializer_list<double> values) {
+  return std::u16string(CommandLineText(keyword, values).view());
 }

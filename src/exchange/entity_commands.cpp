@@ -16,45 +16,49 @@ namespace rules = entity_rules;
 namespace {
 
 // keyword x1 y1 x2 y2 "text
-std::u16string TextLine(std::u16string_view keyword, double x1, double y1, double x2, double y2,
-                        std::u16string_view text) {
-  std::u16string line = CommandWithNumbers(keyword, {x1, y1, x2, y2});
-  line += u" \"";
-  line += WithoutControlCharacters(text);
-  return line;
+void SendTextLine(TJGdata& d, std::u16string_view keyword, double x1, double y1, double x2,
+                  double y2, std::u16string_view text) {
+  CommandLineText line(keyword, {x1, y1, x2, y2});
+  line.Append(u" \"");
+  line.AppendWithoutControlCharacters(text);
+  d.SendMem(line.view());
 }
 
 // The numbers of a command followed by its integer code.
-std::u16string CommandWithCode(std::u16string_view keyword, std::initializer_list<double> values,
-                               int32_t code) {
-  std::u16string line = CommandWithNumbers(keyword, values);
-  line += u' ';
-  line += IntToText(code);
-  return line;
+void SendWithCode(TJGdata& d, std::u16string_view keyword, std::initializer_list<double> values,
+                  int32_t code) {
+  CommandLineText line(keyword, values);
+  line.Append(u" ");
+  line.Append(IntToText(code));
+  d.SendMem(line.view());
+}
+
+void Send(TJGdata& d, std::u16string_view keyword, std::initializer_list<double> values) {
+  d.SendMem(CommandLineText(keyword, values).view());
 }
 
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   if (rules::Coincide(x1, y1, x2, y2)) return;
-  SendMem(CommandWithNumbers(u"", {x1, y1, x2, y2}));
+  Send(*this, u"", {x1, y1, x2, y2});
 }
 
-void TJGdata::S_Ten(double x, double y) { SendMem(CommandWithNumbers(u"pt", {x, y})); }
+void TJGdata::S_Ten(double x, double y) { Send(*this, u"pt", {x, y}); }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
-  SendMem(CommandWithCode(u"pt", {x, y, rules::NegligibleAsOne(bai), ang},
-                          rules::MarkCodeOrDefault(cod)));
+  SendWithCode(*this, u"pt", {x, y, rules::NegligibleAsOne(bai), ang},
+               rules::MarkCodeOrDefault(cod));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-  if (rules::RadiusAccepted(r)) SendMem(CommandWithNumbers(u"ci", {x, y, r}));
+  if (rules::RadiusAccepted(r)) Send(*this, u"ci", {x, y, r});
 }
 
 // Unlike A_Arc, which stores a flat arc with flatness 1, the command rejects it.
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
   if (rules::RadiusAccepted(r) && !rules::Negligible(h)) {
-    SendMem(CommandWithNumbers(u"ci", {x, y, r, sa, ea, h, ka}));
+    Send(*this, u"ci", {x, y, r, sa, ea, h, ka});
   }
 }
 
@@ -62,7 +66,7 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
                      std::u16string_view m) {
   if (rules::ZeroDirection(x2, y2) || rules::IsBlankText(m)) return;
   const std::u16string_view keyword = kTextKeywords[static_cast<size_t>(rules::TextKindOrZero(no))];
-  SendMem(TextLine(keyword, x1, y1, x2, y2, m));
+  SendTextLine(*this, keyword, x1, y1, x2, y2, m);
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
@@ -70,17 +74,17 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   if (rules::Coincide(lx1, ly1, lx2, ly2) || rules::ZeroDirection(tx2, ty2)) return;
   const std::u16string text = rules::DimensionText(m, lx1, ly1, lx2, ly2);
   SendMem(u"msg");
-  SendMem(CommandWithNumbers(u"", {lx1, ly1, lx2, ly2}));
-  SendMem(TextLine(kTextKeywords[kDimensionTextKind], tx1, ty1, tx2, ty2, text));
+  Send(*this, u"", {lx1, ly1, lx2, ly2});
+  SendTextLine(*this, kTextKeywords[kDimensionTextKind], tx1, ty1, tx2, ty2, text);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (!rules::Coincide(x1, y1, x2, y2)) SendMem(CommandWithNumbers(u"sl", {x1, y1, x2, y2}));
+  if (!rules::Coincide(x1, y1, x2, y2)) Send(*this, u"sl", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
   if (rules::TriangleAccepted(x1, y1, x2, y2, x3, y3)) {
-    SendMem(CommandWithNumbers(u"sl", {x1, y1, x2, y2, x3, y3}));
+    Send(*this, u"sl", {x1, y1, x2, y2, x3, y3});
   }
 }
 
@@ -92,34 +96,32 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
     const std::array<double, 6>& t = reduced.triangle;
     S_Solid3(t[0], t[1], t[2], t[3], t[4], t[5]);
   } else if (reduced.shape == rules::ReducedQuadrilateral::kQuadrilateral) {
-    SendMem(CommandWithNumbers(u"sl", {x1, y1, x2, y2, x3, y3, x4, y4}));
+    Send(*this, u"sl", {x1, y1, x2, y2, x3, y3, x4, y4});
   }
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) {
   if (rules::RoundSolidAccepted(r, h) && rules::ScSolidCodeAccepted(cod)) {
-    SendMem(CommandWithCode(u"sc", {x, y, r, h, ka, sa, da}, cod));
+    SendWithCode(*this, u"sc", {x, y, r, h, ka, sa, da}, cod);
   }
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) {
   if (rules::RoundSolidAccepted(r, h) && rules::SeSolidCodeAccepted(cod)) {
-    SendMem(CommandWithCode(u"se", {x, y, r, h, ka, sa, da}, cod));
+    SendWithCode(*this, u"se", {x, y, r, h, ka, sa, da}, cod);
   }
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (rules::RingSolidAccepted(r, h, ri))
-    SendMem(CommandWithNumbers(u"so", {x, y, r, h, ka, sa, da, ri}));
+  if (rules::RingSolidAccepted(r, h, ri)) Send(*this, u"so", {x, y, r, h, ka, sa, da, ri});
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (rules::RingSolidAccepted(r, h, ri))
-    SendMem(CommandWithNumbers(u"sg", {x, y, r, h, ka, sa, da, ri}));
+  if (rules::RingSolidAccepted(r, h, ri)) Send(*this, u"sg", {x, y, r, h, ka, sa, da, ri});
 }
 
 void TJGdata::S_PLineStart() { SendMem(u"pl"); }

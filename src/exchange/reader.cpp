@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -15,8 +16,10 @@
 #include "common/file_helpers.h"
 #include "common/float_error.h"
 #include "common/number_text.h"
+#include "common/number_text_plain.h"
 #include "common/text_codec.h"
 #include "common/text_file.h"
+#include "exchange/byte_classes.h"
 #include "exchange/code_units.h"
 #include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
@@ -205,6 +208,7 @@ class ExchangeLineReader {
 
   // A line without its line break.
   void Read(std::u16string_view line) {
+    bytes_ = nullptr;
     Tokenise<false>(line.data(), line.data() + line.size());
     if (count_ > 0) Dispatch();
   }
@@ -212,12 +216,81 @@ class ExchangeLineReader {
   // Reads the line that starts at first and ends before the next CR, LF or NUL (or at
   // last), given as ASCII bytes, and returns where it ended.
   const char* ReadAscii(const char* first, const char* last) {
-    const char* const end = Tokenise<true>(first, last);
+    bytes_end_ = last;
+    const char* end = SplitPlain(first, last);
+    if (end == nullptr) {
+      bytes_ = nullptr;
+      end = Tokenise<true>(first, last);
+    }
     if (count_ > 0) Dispatch();
     return end;
   }
 
  private:
+  // Splits a line of ASCII bytes that holds no quote, no equals sign and no control
+  // character but spaces and tabs (the lines of keywords and numbers) into fields that
+  // stay where they are in the bytes, as Tokenise would split it, and returns where
+  // the line ends: at last or at the first CR, LF or NUL. Null for any other line, and
+  // for one of more than 400 fields. The bytes are classified sixteen at a time.
+  const char* SplitPlain(const char* const first, const char* const last) {
+    const auto size = static_cast<size_t>(last - first);
+    size_t field = 0;     // fields stored
+    size_t run = 0;       // where the bytes of the next field start
+    bool spaced = false;  // a separator came after the last field stored
+    size_t end = size;    // where the line ends
+    char padded[byte_classes::kBlockBytes];
+    for (size_t base = 0; base < size; base += byte_classes::kBlockBytes) {
+      const char* block = first + base;
+      if (size - base < byte_classes::kBlockBytes) {
+        // The last few bytes, followed by a line end.
+        std::memset(padded, '\n', sizeof padded);
+        std::memcpy(padded, block, size - base);
+        block = padded;
+      }
+      for (uint32_t breaks = byte_classes::FieldBreaks(block); breaks != 0; breaks &= breaks - 1) {
+        const size_t at = base + static_cast<size_t>(std::countr_zero(breaks));
+        if (at > run) {
+          starts_[field] = run;
+          ends_[field] = std::min(at, size);
+          ++field;
+          spaced = false;
+        }
+        const char c = at < size ? first[at] : '\n';
+        if (c == ' ' || c == '\t') {
+          if (field == kMaxFields) return nullptr;
+          run = at + 1;
+          spaced = field > 0;
+          continue;
+        }
+        if (c != '\r' && c != '\n' && c != '\0') return nullptr;
+        end = std::min(at, size);
+        return FinishPlain(first, field, spaced, end);
+      }
+    }
+    // A line that fills whole blocks up to last.
+    if (run < size) {
+      starts_[field] = run;
+      ends_[field] = size;
+      ++field;
+      spaced = false;
+    }
+    return FinishPlain(first, field, spaced, end);
+  }
+
+  // Counts the fields of a line split in place (a separator after the last one adds an
+  // empty field) and makes room to widen them.
+  const char* FinishPlain(const char* first, size_t field, bool spaced, size_t end) {
+    if (spaced) {
+      starts_[field] = end;
+      ends_[field] = end;
+      ++field;
+    }
+    count_ = field;
+    if (chars_.size() < end) chars_.resize(std::max(end, 2 * chars_.size()));
+    bytes_ = first;
+    return first + end;
+  }
+
   // A CR, LF or NUL, when the line is read out of the text around it.
   template <bool kFindsLineEnd>
   static bool EndsLine(uint32_t c) {
@@ -274,20 +347,36 @@ class ExchangeLineReader {
     return p;
   }
 
-  std::u16string_view F(size_t k) const {
+  // Field k as UTF-16. The fields of a line split in place are widened when asked
+  // for, each into its own place in the character buffer.
+  std::u16string_view F(size_t k) {
     if (k >= count_) return {};
-    return std::u16string_view(chars_.data() + starts_[k], ends_[k] - starts_[k]);
+    char16_t* const out = chars_.data() + starts_[k];
+    const size_t length = ends_[k] - starts_[k];
+    if (bytes_ != nullptr) {
+      const char* const in = bytes_ + starts_[k];
+      for (size_t i = 0; i < length; ++i) out[i] = static_cast<char16_t>(in[i]);
+    }
+    return std::u16string_view(out, length);
   }
 
   // A number that is not valid text, or lies beyond the double range, reads as 0.
-  double Num(size_t k) const {
+  // Plain decimals of a line split in place are read straight from the bytes.
+  double Num(size_t k) {
+    if (k < count_ && bytes_ != nullptr) {
+      double value = 0;
+      if (plain_decimal::ReadPlainDecimalBytes(bytes_ + starts_[k], bytes_ + ends_[k], bytes_end_,
+                                               value)) {
+        return value;
+      }
+    }
     try {
       return TextToFloatOrZero(F(k));
     } catch (const FloatError&) {
       return 0;
     }
   }
-  int32_t Int(size_t k) const { return TextToIntOrZero(F(k)); }
+  int32_t Int(size_t k) { return TextToIntOrZero(F(k)); }
   int32_t IntFrom(std::u16string_view text, size_t index) const {
     return TextToIntOrZero(TailFrom(text, index));
   }
@@ -316,6 +405,10 @@ class ExchangeLineReader {
   void ReadLineSegment();
 
   TJGdata* d_;
+  // The bytes of the current line when it was split in place; the fields are then
+  // positions in them.
+  const char* bytes_ = nullptr;
+  const char* bytes_end_ = nullptr;  // the bytes from bytes_ up to here may be read
   std::u16string chars_;
   std::array<size_t, kMaxFields> starts_{};
   std::array<size_t, kMaxFields> ends_{};

@@ -1,11 +1,11 @@
 #include "exchange/record_estimate.h"
 
 #include <bit>
-#include <cstring>
 #include <new>
 #include <string_view>
 #include <vector>
 
+#include "exchange/byte_classes.h"
 #include "exchange/jg_data.h"
 #include "platform/platform.h"
 
@@ -13,12 +13,6 @@ namespace {
 
 bool IsSeparator(uint32_t c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(uint32_t c) { return c == '\n' || c == '\r' || c == 0; }
-
-// The high bit of each zero byte of the word (in memory order, little-endian), and
-// possibly of bytes above the lowest zero byte.
-uint64_t ZeroBytes(uint64_t word) {
-  return (word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL;
-}
 
 }  // namespace
 
@@ -130,15 +124,11 @@ bool ScanUnits(Counter& counter, const CodeUnits& text) {
     return Scan(
         counter, size, [data](size_t i) -> uint32_t { return static_cast<uint8_t>(data[i]); },
         [data, size](size_t i) {
-          // The first LF, CR or NUL, eight bytes at a time: the lowest marked byte of
-          // each word is exact (only bytes above a match can be marked wrongly).
+          // The first LF, CR or NUL, sixteen bytes at a time.
           size_t k = i;
-          for (; k + 8 <= size; k += 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, data + k, 8);
-            const uint64_t found = ZeroBytes(word) | ZeroBytes(word ^ 0x0A0A0A0A0A0A0A0AULL) |
-                                   ZeroBytes(word ^ 0x0D0D0D0D0D0D0D0DULL);
-            if (found != 0) return k + static_cast<size_t>(std::countr_zero(found)) / 8;
+          for (; k + byte_classes::kBlockBytes <= size; k += byte_classes::kBlockBytes) {
+            const uint32_t found = byte_classes::LineEnds(data + k);
+            if (found != 0) return k + static_cast<size_t>(std::countr_zero(found));
           }
           for (; k < size; ++k) {
             if (IsLineEnd(static_cast<uint8_t>(data[k]))) return k;

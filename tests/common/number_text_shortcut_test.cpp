@@ -12,6 +12,7 @@
 
 #include "common/number_text.h"
 #include "common/number_text_append.h"
+#include "common/number_text_plain.h"
 
 namespace {
 
@@ -21,13 +22,35 @@ std::u16string Widen(const std::string& ascii) {
 
 uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 
+// Readers of bytes read plain decimals straight from them, eight bytes at a time where
+// the bytes after the text may be read: they take the same texts as the UTF-16 form,
+// never take a digit after the text, and read the double the general scan gives.
+void ExpectBytesReadAsTheGeneralScan(const std::string& text, double general) {
+  const std::u16string wide = Widen(text);
+  double from_units = 0;
+  const bool units_taken =
+      plain_decimal::ReadPlainDecimal(wide.data(), wide.data() + wide.size(), from_units);
+  for (const std::string after : {"", "12345678901234567890"}) {
+    const std::string buffer = text + after;
+    double from_bytes = 0;
+    const bool bytes_taken = plain_decimal::ReadPlainDecimalBytes(
+        buffer.data(), buffer.data() + text.size(), buffer.data() + buffer.size(), from_bytes);
+    EXPECT_EQ(bytes_taken, units_taken) << text << " followed by " << after.size() << " digits";
+    if (bytes_taken) {
+      EXPECT_EQ(Bits(from_bytes), Bits(general)) << text << " followed by " << after.size();
+    }
+  }
+}
+
 // A leading space or an exponent sends a text through the general scan; both forms
 // must read as exactly the same double (sign of zero included) as the plain text.
 void ExpectSameAsGeneralScan(const std::string& plain, const std::string& with_exponent) {
   const double fast = TextToFloatOrZero(Widen(plain));
   std::u16string spaced = u" ";
   spaced += Widen(plain);
-  EXPECT_EQ(Bits(fast), Bits(TextToFloatOrZero(spaced))) << plain;
+  const double general = TextToFloatOrZero(spaced);
+  EXPECT_EQ(Bits(fast), Bits(general)) << plain;
+  ExpectBytesReadAsTheGeneralScan(plain, general);
   if (!with_exponent.empty()) {
     EXPECT_EQ(Bits(fast), Bits(TextToFloatOrZero(Widen(with_exponent))))
         << plain << " vs " << with_exponent;
@@ -62,6 +85,14 @@ TEST(PlainDecimalReading, EdgeCasesMatchTheGeneralScan) {
       {"1,5", ""},
       {"--1", ""},
       {"1 ", ""},
+      {"12345678", "12345678e0"},
+      {"-12345678.87654321", "-1234567887654321e-8"},
+      {"0.00000000000000001", "1e-17"},
+      {"1234567890123456789.", "1234567890123456789e0"},
+      {"12345678901234567890", ""},
+      {"1234567:", ""},
+      {"12345678/", ""},
+      {"123456789/", ""},
   };
   for (const Case& c : cases) ExpectSameAsGeneralScan(c.plain, c.with_exponent);
 }

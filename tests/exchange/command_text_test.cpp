@@ -43,4 +43,25 @@ TEST(CommandWithNumbers, SameAsJoiningTheNumberTexts) {
   }
 }
 
+// Texts appended after the numbers, of every length around the line's own buffer, come
+// out whole, without their control characters.
+TEST(CommandLineText, AppendedTextsOfAnyLengthComeOutWhole) {
+  for (const size_t length : {size_t{0}, size_t{1}, size_t{300}, size_t{470}, size_t{5000}}) {
+    std::u16string text;
+    std::u16string kept;
+    for (size_t i = 0; i < length; ++i) {
+      const char16_t c = i % 7 == 3 ? u'\t' : static_cast<char16_t>(u'あ' + i % 50);
+      text += c;
+      if (c >= 0x20) kept += c;
+    }
+    CommandLineText line(u"ch", {1.5, -2, 1e300 * 1e10, 0.1});
+    line.Append(u" \"");
+    line.AppendWithoutControlCharacters(text);
+    line.Append(text.substr(0, 2));
+    EXPECT_EQ(line.view(),
+              Joined(u"ch", {1.5, -2, 1e300 * 1e10, 0.1}) + u" \"" + kept + text.substr(0, 2))
+        << length;
+  }
+}
+
 }  // namespace

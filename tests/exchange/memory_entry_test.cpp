@@ -162,7 +162,12 @@ std::string TrickyAsciiLines() {
       "se 0 0 1 1 0 0 360 2\r\nso 0 0 1 1 0 0 360 0.5\r\nsg 0 0 1 1 0 0 360 0.5\r\n"
       "\t 5\t6  7 8 \r\n1 2 3\r\n1 2 3 4 5\r\n1e3 -2.5E-2 +.5 0x10\r\nhs 1 2 3\r\nhk\r\n"
       "12file=x y\r\nab=cd 1 2 3\r\n1 2 3 4\x01\x02\r\n\x7F 1 2 3\r\n\r\n\n\r\r\n  \r\n\"\r\n"
-      "hcw 1 2 3 4 5 6 7 8 9 10 11\r\nlgZ\r\nlyA 3\r\n";
+      "hcw 1 2 3 4 5 6 7 8 9 10 11\r\nlgZ\r\nlyA 3\r\n"
+      // Numbers at the edges of reading them straight from the bytes: runs of eight
+      // digits, 19 and 20 digits, bytes just beyond the digits, signs and points.
+      "12345678 -0.000000001 99999999999999999999 1234567:\r\n-0 5. 1.2.3 .5\r\n"
+      "123456789012.3456789 0.12345678 +87654321 00000000000000000001\r\n"
+      "1234567/ 12345678/ 9999999999999999999 -.\r\nci 1e400 2 3\r\n";
   // 404 fields: the four beyond the 400th would make a line if they were read as one.
   lines += "hrgb";
   for (int i = 0; i < 403; ++i) lines += " " + std::to_string(i);
