@@ -69,7 +69,7 @@ for t in "${targets[@]}"; do
     # Adds to the seeds only the inputs that bring features they lack; the named
     # seeds (regression inputs among them) stay as they are.
     if "$out/$t" -merge=1 -max_len=65536 "$seeds" "$corpus" >"$out/merge-$t.log" 2>&1; then
-      line+=", seeds now $(ls "$seeds" | wc -l) files, $(du -sh "$seeds" | cut -f1)"
+      line+=", seeds now $(ls "$seeds" | wc -l) files, $(du -sb "$seeds" | cut -f1) bytes"
     else
       status=1
       line+=", merge FAILED (see $out/merge-$t.log)"
