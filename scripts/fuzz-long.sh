@@ -4,8 +4,8 @@
 # the test runs keep in build/fuzz/tests/fuzz/corpus-<target> and the seeds in
 # tests/fuzz/corpus/<target>. Each run ends after FUZZ_RUNS executions or FUZZ_SECONDS
 # seconds, whichever comes first (without either: 600 seconds). With FUZZ_MERGE=1 the
-# inputs of the run's corpus that bring new features are merged (libFuzzer's -merge=1)
-# into the seeds of each target that ran cleanly.
+# seeds of each target that ran cleanly become a small set of the seeds and the run's
+# corpus that reaches every edge they reach, plus the named seeds.
 # Prints per target the executions, executions per second, coverage, features, corpus
 # and crashes; a crash or a broken invariant leaves its input in
 # build/fuzz/tests/fuzz/crash-<target>-* and fails. The machine is shared: run it niced.
@@ -36,6 +36,21 @@ cmake --preset fuzz >/dev/null || exit 1
 cmake --build build/fuzz -j2 --target fuzz_all >/dev/null || exit 1
 
 out=build/fuzz/tests/fuzz
+
+# Replaces the seeds of target $1 by a small set of the seeds and the run's inputs that
+# reaches every edge they reach (libFuzzer's -merge=1 into an empty folder, counting
+# edges only: with hit counts the set would be several times larger), plus the named
+# seeds (hand-made inputs and regression inputs), which always stay.
+merge_seeds() {
+  local t=$1 seeds="tests/fuzz/corpus/$1" merged="$out/merged-$1"
+  rm -rf "$merged" && mkdir -p "$merged" || return 1
+  "$out/$t" -merge=1 -use_counters=0 -max_len=65536 "$merged" "$seeds" "$out/corpus-$t" \
+    >"$out/merge-$t.log" 2>&1 || return 1
+  find "$seeds" -maxdepth 1 -type f -regextype posix-extended ! -regex '.*/[0-9a-f]{40}' \
+    -exec cp {} "$merged" \;
+  rm -rf "$seeds" && mv "$merged" "$seeds"
+}
+
 status=0
 summary=()
 for t in "${targets[@]}"; do
@@ -66,9 +81,7 @@ for t in "${targets[@]}"; do
   line="$t: ${done_runs:-?} executions (${speed:-?}/s), cov ${cov:-?}, ft ${ft:-?}"
   line+=", corpus ${corp:-?}, crashes $crashes"
   if [ "$merge" = 1 ]; then
-    # Adds to the seeds only the inputs that bring features they lack; the named
-    # seeds (regression inputs among them) stay as they are.
-    if "$out/$t" -merge=1 -max_len=65536 "$seeds" "$corpus" >"$out/merge-$t.log" 2>&1; then
+    if merge_seeds "$t"; then
       line+=", seeds now $(ls "$seeds" | wc -l) files, $(du -sb "$seeds" | cut -f1) bytes"
     else
       status=1
