@@ -114,10 +114,12 @@ void AppendAnsiGroup(std::span<const std::u16string_view> lines, size_t first, s
 // never copied as they grow.
 EncodedFile EncodeAnsiLines(std::span<const std::u16string_view> lines, size_t count) {
   EncodedFile file;
-  file.ansi.reserve(TotalUnitsWithBreaks(lines, count) * 2);
+  const size_t total_units = TotalUnitsWithBreaks(lines, count);
+  file.ansi.reserve(total_units * 2);
   platform::PreferLargePages(file.ansi.data(), file.ansi.capacity());
   std::u16string batch;
-  batch.reserve(kEncodePieceUnits + 2);
+  // A group never holds more than the whole file: a short file needs no large block.
+  batch.reserve(std::min(total_units, kEncodePieceUnits) + 2);
   size_t first = 0;
   size_t units = 0;
   for (size_t i = 0; i < count; ++i) {

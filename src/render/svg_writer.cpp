@@ -21,6 +21,9 @@ constexpr double kDotRadius = 1.5;     // px
 constexpr double kCrossReach = 3;      // px, block insertion points
 constexpr double kShortestDash = 0.5;  // px: finer patterns are drawn solid
 constexpr size_t kPieceSize = size_t{1} << 20;
+// About what the head of the picture and one element take.
+constexpr size_t kHeadBytes = 1024;
+constexpr size_t kItemBytes = 256;
 // Numbers beyond this are not page coordinates of any sensible picture.
 constexpr double kLargestPageNumber = 1e15;
 
@@ -427,7 +430,8 @@ void WriteSvg(const DisplayList& list, const SvgOptions& options, const SvgSink&
   const PageMap map = FitToPage(ExtentOf(list), options, width, height);
   SvgBuilder svg(map, options);
   std::string& out = svg.Out();
-  out.reserve(kPieceSize + kPieceSize / 4);
+  // Room for one piece, or for the whole of a small picture.
+  out.reserve(std::min(kPieceSize + kPieceSize / 4, kHeadBytes + list.items.size() * kItemBytes));
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
   svg.Attr("width", width);
   svg.Attr("height", height);

@@ -1,15 +1,18 @@
-// The host's exchange file as raw bytes: every encoding, the line splitter, the
-// tokeniser and the dispatch, then a dimension run on what was read and the written
-// file. Nothing may crash, leak or raise (the run turns every floating-point fault
-// into its Unbuildable outcome); what was read must be consistent, carry no control
-// characters, and the written file must hold exactly the buffered command lines.
+// The host's exchange file as raw bytes, read in memory: every encoding, the line
+// splitter, the tokeniser and the dispatch, then a dimension planned on what was read
+// and its commands encoded as the file the host would get. Nothing may crash, leak or
+// raise (the plan turns every floating-point fault into its Unbuildable outcome);
+// what was read must be consistent, carry no control characters, and the encoded file
+// must hold exactly the buffered command lines. The same run through the files on
+// disk is in fuzz_dialog_files.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "dimension/dimension_run.h"
+#include "dimension/dimension_commands.h"
+#include "dimension/dimension_plan.h"
 #include "dimension/host_input.h"
 #include "exchange/jg_data.h"
 #include "fuzz_support.h"
@@ -98,12 +101,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const fuzz::ScratchFolder& folder = fuzz::ScratchFolder::Get();
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
-  fuzz::WriteBytes(folder.Path("JWC_TEMP.TXT"), bytes);
-
   TJGdata jg;
-  if (!jg.OpenTempFile(folder.File("JWC_TEMP.TXT"))) fuzz::Fail("an existing file was not read");
+  if (!jg.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data), size)))
+    fuzz::Fail("bytes in memory were not read");
   CheckRead(jg);
 
   DimOptions options;
@@ -111,25 +111,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   options.StartKind = static_cast<int32_t>(size % 12);
   options.EndKind = static_cast<int32_t>(size / 12 % 12);
   options.StyleIndex = static_cast<int32_t>(size % 11);
-  using dimension::DimensionOutcome;
-  const DimensionOutcome outcome =
-      dimension::RunDimension(jg, dimension::ReadDimensionInput(jg), options,
-                              folder.File("JWC_TEMP.TXT"), nullptr)
-          .outcome;
-  const std::optional<std::string> written = fuzz::ReadBytes(folder.Path("JWC_TEMP.TXT"));
-  switch (outcome) {
-    case DimensionOutcome::Written:
-      if (!written) fuzz::Fail("written file missing");
-      CheckWritten(jg, *written);
-      break;
-    case DimensionOutcome::WriteFailed:
-      fuzz::Fail("the scratch folder is writable");
-    case DimensionOutcome::NoLine:
-    case DimensionOutcome::ZeroLength:
-    case DimensionOutcome::Unbuildable:
-      // Nothing written: the host's file is as the host left it.
-      if (!written || *written != bytes) fuzz::Fail("host file changed without a run");
-      break;
+  const dimension::DimensionPlan plan =
+      dimension::PlanDimension(dimension::ReadDimensionInput(jg), options);
+  if (plan.outcome != dimension::DimensionOutcome::Written) {
+    if (!plan.commands.empty()) fuzz::Fail("commands for a dimension that cannot be drawn");
+    return 0;
   }
+  jg.S_Init();
+  dimension::SendCommands(plan.commands, jg);
+  if (jg.t_MemN == 0) fuzz::Fail("a drawn dimension buffered no command");
+  CheckWritten(jg, jg.SaveTempBytes());
   return 0;
 }

@@ -520,6 +520,17 @@ std::vector<Item> Actual(const TJGdata& jg) {
   return items;
 }
 
+// Everything a read object holds, written again as the host's file of the read
+// `host` would be.
+std::string Rewrite(TJGdata& jg, const TJGdata& host) {
+  jg.Mojisyu = host.Mojisyu;
+  jg.CurLGrp = host.CurLGrp;
+  jg.CurLay = host.CurLay;
+  jg.S_Init();
+  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
+  return jg.SaveTempBytes();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -528,12 +539,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const fuzz::ScratchFolder& folder = fuzz::ScratchFolder::Get();
-  fuzz::WriteBytes(folder.Path("JWC_TEMP.TXT"),
-                   std::string_view(reinterpret_cast<const char*>(data), size));
-
   TJGdata first;
-  first.OpenTempFile(folder.File("JWC_TEMP.TXT"));
+  first.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data), size));
   first.S_Init();
   try {
     first.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
@@ -542,11 +549,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // default value text cannot be formed.
     return 0;
   }
-  if (!first.SaveTempFile(folder.File("again.txt"))) fuzz::Fail("write failed");
+  const std::string written = first.SaveTempBytes();
 
   TJGdata second;
   second.Mojisyu = first.Mojisyu;  // the text styles are the host's, not re-emitted
-  if (!second.OpenTempFile(folder.File("again.txt"))) fuzz::Fail("written file unreadable");
+  if (!second.OpenTempBytes(written)) fuzz::Fail("written bytes unreadable");
   if (second.MojiCode != first.MojiCode) fuzz::Fail("encoding changed");
   if (second.Zusun != first.Zusun) fuzz::Fail("paper-unit mark lost");
 
@@ -564,5 +571,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "expected %zu entities, read back %zu\n", expected.size(), actual.size());
     fuzz::Fail("round trip changed the entity count");
   }
+
+  // Read back and written again, the writer's file settles at once: the next round
+  // gives the same bytes. (The first round may still differ in the attribute lines
+  // before entities that do not carry that attribute, and the host's current layer is
+  // named only at the file's end, as a command.)
+  const std::string settled = Rewrite(second, first);
+  TJGdata third;
+  if (!third.OpenTempBytes(settled)) fuzz::Fail("written bytes unreadable");
+  if (Rewrite(third, first) != settled) fuzz::Fail("a settled file changed in another round");
   return 0;
 }

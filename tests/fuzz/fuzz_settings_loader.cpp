@@ -1,24 +1,18 @@
-// The settings file as raw bytes. Read on its own, it must give valid selections and,
-// written back, read back as the same values; shown in the dialog on the headless
-// backend with a valid host file beside it, the dialog must show exactly those values
-// and stand where they say. Then OK: when it goes through, the saved file has the
-// fixed layout and reads back as the options and window position the dialog had;
-// when OK is refused, Escape leaves both files exactly as they were.
+// The settings file as raw bytes, through the pure conversions. Read, it must give
+// valid selections; written back, it must have the fixed layout, read back as the
+// same values (in their saved form) and, saved again, give the same bytes. The same file on disk,
+// shown in the dialog, is in fuzz_dialog_files.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "app/form1.h"
+#include "app/option_table.h"
 #include "app/settings_file.h"
 #include "fuzz_support.h"
-#include "support/dialog.h"
-#include "support/host_file.h"
 
 namespace {
-
-using test_support::Dialog;
 
 // A text as the UTF-8 file keeps it: a lone surrogate cannot be stored and becomes
 // U+FFFD.
@@ -73,13 +67,6 @@ void CheckSavedLayout(const std::string& bytes) {
   if (lines != 28) fuzz::Fail("settings line count");
 }
 
-DialogSettings ShownSettings(const Dialog& dialog) {
-  const DialogSettings shown{dialog.form->Fmx, dialog.form->Fmy, dialog.form->CurrentOptions()};
-  if (dialog.window->Left() != shown.left || dialog.window->Top() != shown.top)
-    fuzz::Fail("window not where the settings say");
-  return shown;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -88,43 +75,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string settings(reinterpret_cast<const char*>(data), size);
+  const std::string_view settings(reinterpret_cast<const char*>(data), size);
   const DialogSettings parsed = ParseSettings(settings);
   CheckSelections(parsed.options);
   const std::string formatted = FormatSettings(parsed, dimension::RunReport{});
   CheckSavedLayout(formatted);
-  if (ParseSettings(formatted) != AsSaved(parsed)) fuzz::Fail("values changed through the file");
-
-  const fuzz::ScratchFolder& folder = fuzz::ScratchFolder::Get();
-  fuzz::WriteBytes(folder.Path("r417.dat"), settings);
-  static const std::string host_file = test_support::HostFile();
-  fuzz::WriteBytes(folder.Path("JWC_TEMP.TXT"), host_file);
-
-  Dialog dialog(folder.Folder());
-  dialog.Show();
-  const DialogSettings loaded = ShownSettings(dialog);
-  if (loaded != parsed) fuzz::Fail("the dialog does not show what the file holds");
-
-  dialog.window->Click(u"Button1");
-  if (!dialog.window->Closed()) {
-    // Refused: the message named a control; Escape then closes without a trace.
-    if (dialog.backend.Messages().empty()) fuzz::Fail("OK refused without a message");
-    dialog.window->PressEscape();
-    if (!dialog.window->Closed()) fuzz::Fail("Escape did not close");
-    if (fuzz::ReadBytes(folder.Path("r417.dat")) != settings) fuzz::Fail("settings touched");
-    if (fuzz::ReadBytes(folder.Path("JWC_TEMP.TXT")) != host_file)
-      fuzz::Fail("host file touched after Escape");
-    return 0;
-  }
-
-  const std::optional<std::string> saved = fuzz::ReadBytes(folder.Path("r417.dat"));
-  if (!saved) fuzz::Fail("settings not saved after OK");
-  CheckSavedLayout(*saved);
-
-  // The saved file restores what was loaded, and the window where it stood.
-  Dialog reloaded(folder.Folder());
-  reloaded.Show();
-  if (ShownSettings(reloaded) != AsSaved(loaded)) fuzz::Fail("options changed through the file");
-  reloaded.window->PressEscape();
+  const DialogSettings reread = ParseSettings(formatted);
+  if (reread != AsSaved(parsed)) fuzz::Fail("values changed through the file");
+  // Once saved, the values are in their saved form: another save gives them back.
+  const std::string saved_again = FormatSettings(reread, dimension::RunReport{});
+  if (ParseSettings(saved_again) != reread) fuzz::Fail("saved values changed through the file");
+  if (FormatSettings(ParseSettings(saved_again), dimension::RunReport{}) != saved_again)
+    fuzz::Fail("a saved file written again changed its bytes");
   return 0;
 }
