@@ -24,6 +24,7 @@
 #include "dimension/host_input.h"
 #include "exchange/jg_data.h"
 #include "fuzz_support.h"
+#include "saved_settings.h"
 #include "support/dialog.h"
 #include "support/host_file.h"
 
@@ -43,33 +44,6 @@ Files SplitInput(std::string_view input) {
   if (mark == std::string_view::npos) return {std::string(input), test_support::HostFile()};
   return {std::string(input.substr(0, mark)),
           std::string(input.substr(mark + kHostFileMark.size()))};
-}
-
-// A text as the UTF-8 file keeps it: a lone surrogate cannot be stored and becomes
-// U+FFFD.
-std::u16string AsSaved(const std::u16string& text) {
-  std::u16string out = text;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const char16_t c = out[i];
-    const bool high = c >= 0xD800 && c <= 0xDBFF;
-    const bool low_next = i + 1 < out.size() && out[i + 1] >= 0xDC00 && out[i + 1] <= 0xDFFF;
-    if (high && low_next) {
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      out[i] = u'\uFFFD';
-    }
-  }
-  return out;
-}
-
-// The values as they come back from the file: texts as the UTF-8 file keeps them,
-// and no selection (written as -1, and a negative index reads as 0) as the first item.
-DialogSettings AsSaved(DialogSettings settings) {
-  for (size_t i = 0; i < AllOptions().size(); ++i) {
-    if (auto* text = std::get_if<std::u16string>(&settings.options[i])) *text = AsSaved(*text);
-    if (auto* index = std::get_if<int32_t>(&settings.options[i]); index && *index < 0) *index = 0;
-  }
-  return settings;
 }
 
 // Everything a read object writes back, as bytes; nothing when a dimension's default
@@ -178,7 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteBytes(folder.Path("JWC_TEMP.TXT"), files.host);
   Dialog reloaded(folder.Folder());
   reloaded.Show();
-  if (ShownSettings(reloaded) != AsSaved(loaded)) fuzz::Fail("options changed through the file");
+  if (ShownSettings(reloaded) != fuzz::AsSaved(loaded))
+    fuzz::Fail("options changed through the file");
   reloaded.window->PressEscape();
   return 0;
 }

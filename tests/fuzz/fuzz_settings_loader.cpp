@@ -11,35 +11,9 @@
 #include "app/option_table.h"
 #include "app/settings_file.h"
 #include "fuzz_support.h"
+#include "saved_settings.h"
 
 namespace {
-
-// A text as the UTF-8 file keeps it: a lone surrogate cannot be stored and becomes
-// U+FFFD.
-std::u16string AsSaved(const std::u16string& text) {
-  std::u16string out = text;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const char16_t c = out[i];
-    const bool high = c >= 0xD800 && c <= 0xDBFF;
-    const bool low_next = i + 1 < out.size() && out[i + 1] >= 0xDC00 && out[i + 1] <= 0xDFFF;
-    if (high && low_next) {
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      out[i] = u'\uFFFD';
-    }
-  }
-  return out;
-}
-
-// The values as they come back from the file: texts as the UTF-8 file keeps them,
-// and no selection (written as -1, and a negative index reads as 0) as the first item.
-DialogSettings AsSaved(DialogSettings settings) {
-  for (size_t i = 0; i < AllOptions().size(); ++i) {
-    if (auto* text = std::get_if<std::u16string>(&settings.options[i])) *text = AsSaved(*text);
-    if (auto* index = std::get_if<int32_t>(&settings.options[i]); index && *index < 0) *index = 0;
-  }
-  return settings;
-}
 
 void CheckSelections(const OptionValues& values) {
   const auto options = AllOptions();
@@ -81,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string formatted = FormatSettings(parsed, dimension::RunReport{});
   CheckSavedLayout(formatted);
   const DialogSettings reread = ParseSettings(formatted);
-  if (reread != AsSaved(parsed)) fuzz::Fail("values changed through the file");
+  if (reread != fuzz::AsSaved(parsed)) fuzz::Fail("values changed through the file");
   // Once saved, the values are in their saved form: another save gives them back.
   const std::string saved_again = FormatSettings(reread, dimension::RunReport{});
   if (ParseSettings(saved_again) != reread) fuzz::Fail("saved values changed through the file");
