@@ -12,44 +12,17 @@ exe=$(realpath "$1")
 driver=$(realpath "$2")
 objdump=$3
 work=$4
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-data=$here/data
+# shellcheck source-path=SCRIPTDIR source=e2e_preamble.sh
+. "$(dirname "$0")/e2e_preamble.sh"
+data=$root/tests/e2e/data
 dimension_data=$root/tests/data/dimension
-title='r803－線長寸法線Ｂ'
 preview_title='プレビュー'
-timeout_ms=${R803_E2E_TIMEOUT_MS:-60000}
 
-failures=0
-passes=0
-pass() { passes=$((passes + 1)); echo "ok    $1"; }
-fail() { failures=$((failures + 1)); echo "FAIL  $1"; shift; for line in "$@"; do echo "      $line"; done; }
-
-build_dir=$(dirname "$exe")
-while [ "$build_dir" != "/" ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
-export WINEPREFIX=${WINEPREFIX:-$build_dir/wineprefix}
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export LC_ALL=ja_JP.UTF-8
-exe_format=$(LC_ALL=C "$objdump" -f "$exe")
-if [[ "$exe_format" == *"file format pei-i386"* ]] && ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
-  echo "skipped: this machine cannot execute 32-bit programs"
-  exit 77
-fi
-"$root/scripts/wine-prefix.sh" "$WINEPREFIX"
-loader=$("$root/scripts/wine-loader.sh")
-
+e2e_skip_unless_runnable
+e2e_wine
 rm -rf "$work"
 mkdir -p "$work"
-# shellcheck source=../../scripts/xvfb-session.sh
-. "$root/scripts/xvfb-session.sh"
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  xvfb_session_stop
-}
-trap cleanup EXIT
-xvfb_session_start "$work/x" --bare || exit 1
-wineserver -k >/dev/null 2>&1 || true
+e2e_display "$work/x"
 
 # settings_at <left> <top>: the worked example's settings with the window elsewhere.
 settings_at() {
@@ -65,23 +38,6 @@ new_case() {
   cp "$dimension_data/worked_example_host.txt" "$dir/JWC_TEMP.TXT"
   cp "$2" "$dir/r417.dat"
   echo "$dir"
-}
-
-drive() {
-  local dir=$1
-  { echo "timeout $timeout_ms"; echo "launch $dir/r803.exe"; echo "wait-window $title"; cat; } \
-    >"$dir/script.txt"
-  "$loader" "$driver" "$dir/script.txt" >"$dir/out.txt" 2>/dev/null
-}
-
-# wait_for <file> <driver pid>: until the driver signals, or ends.
-wait_for() {
-  for _ in $(seq $((timeout_ms / 100))); do
-    [ -f "$1" ] && return 0
-    kill -0 "$2" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
 }
 
 # shot <out.txt> <png>: the dialog with the preview beside it.
@@ -135,15 +91,15 @@ click name:Button1
 wait-exit
 EOF
   local driver_pid=$! out=$dir/out.txt
-  wait_for "$dir/opened" "$driver_pid" && shot "$out" "$work/preview_open.png"
+  wait_for_file "$dir/opened" "$driver_pid" && shot "$out" "$work/preview_open.png"
   touch "$dir/shot-opened"
-  wait_for "$dir/changed" "$driver_pid" && shot "$out" "$work/preview_changed.png"
+  wait_for_file "$dir/changed" "$driver_pid" && shot "$out" "$work/preview_changed.png"
   touch "$dir/shot-changed"
-  wait_for "$dir/zoomed" "$driver_pid" && shot "$out" "$work/preview_zoomed.png"
+  wait_for_file "$dir/zoomed" "$driver_pid" && shot "$out" "$work/preview_zoomed.png"
   touch "$dir/shot-zoomed"
-  wait_for "$dir/fitted" "$driver_pid" && shot "$out" "$work/preview_fitted.png"
+  wait_for_file "$dir/fitted" "$driver_pid" && shot "$out" "$work/preview_fitted.png"
   touch "$dir/shot-fitted"
-  wait_for "$dir/refused" "$driver_pid" && shot "$out" "$work/preview_refused.png"
+  wait_for_file "$dir/refused" "$driver_pid" && shot "$out" "$work/preview_refused.png"
   touch "$dir/shot-refused"
   wait "$driver_pid"
 
