@@ -18,7 +18,10 @@ newer+='|pmulld|ptest|phminposuw|round[ps][sd]'
 newer+='|crc32[bwlq]?|pcmp[ei]str[im]|pcmpgtq|popcnt[wlq]?'                               # SSE4.2
 newer+='|extrq|insertq|movnts[sd]'                                                         # SSE4a
 newer+='|v[a-z0-9]+'                                                                       # AVX and later
-newer+='|andn|bextr|blsi|blsmsk|blsr|bzhi|mulx|pdep|pext|rorx|sarx|shlx|shrx|lzcnt|tzcnt'  # BMI, ABM
+# tzcnt is left out: its bytes are those of "rep bsf", which GCC emits for a count of
+# trailing zeros of a value known not to be zero, and which every older processor runs
+# as bsf with the same result. (lzcnt has no such reading: bsr counts from the other end.)
+newer+='|andn|bextr|blsi|blsmsk|blsr|bzhi|mulx|pdep|pext|rorx|sarx|shlx|shrx|lzcnt'        # BMI, ABM
 newer+='|movbe|aes[a-z]*|pclmulqdq|sha(1|256)[a-z0-9]*)'
 
 failures=0
