@@ -16,6 +16,7 @@
 #include "dimension/host_input.h"
 #include "exchange/jg_data.h"
 #include "fuzz_support.h"
+#include "recycled_data.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TJGdata jg;
+  TJGdata& jg = fuzz::RecycledData(0);
   if (!jg.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data), size)))
     fuzz::Fail("bytes in memory were not read");
   CheckRead(jg);

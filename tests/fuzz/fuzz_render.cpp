@@ -13,6 +13,7 @@
 
 #include "exchange/jg_data.h"
 #include "fuzz_support.h"
+#include "recycled_data.h"
 #include "render/display_list.h"
 #include "render/render_exchange.h"
 #include "render/svg_writer.h"
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TJGdata jg;
+  TJGdata& jg = fuzz::RecycledData(0);
   jg.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data), size));
   render::DisplayList list;
   render::RenderExchangeData(jg, list);

@@ -21,6 +21,7 @@
 #include "exchange/jg_data.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
+#include "recycled_data.h"
 
 namespace {
 
@@ -539,7 +540,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TJGdata first;
+  TJGdata& first = fuzz::RecycledData(0);
   first.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data), size));
   first.S_Init();
   try {
@@ -551,7 +552,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string written = first.SaveTempBytes();
 
-  TJGdata second;
+  TJGdata& second = fuzz::RecycledData(1);
   second.Mojisyu = first.Mojisyu;  // the text styles are the host's, not re-emitted
   if (!second.OpenTempBytes(written)) fuzz::Fail("written bytes unreadable");
   if (second.MojiCode != first.MojiCode) fuzz::Fail("encoding changed");
@@ -577,7 +578,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // before entities that do not carry that attribute, and the host's current layer is
   // named only at the file's end, as a command.)
   const std::string settled = Rewrite(second, first);
-  TJGdata third;
+  TJGdata& third = fuzz::RecycledData(2);
   if (!third.OpenTempBytes(settled)) fuzz::Fail("written bytes unreadable");
   if (Rewrite(third, first) != settled) fuzz::Fail("a settled file changed in another round");
   return 0;

@@ -1,0 +1,63 @@
+#pragma once
+// Exchange objects for the in-memory targets, in the state of a new object for every
+// input but with the memory that earlier inputs grew their arrays to.
+//
+// A new TJGdata takes a fresh block of 1000 records for the first entity of each kind
+// it reads: 160 KB for texts, 256 KB for dimensions. Under ASan every block that large
+// is a mapping of its own, made, zeroed page by page and unmapped again for each input,
+// and that took most of the time of a small input. Reusing one object per slot keeps
+// the blocks; the sanitizer still sees a read past an array's length, because the fuzz
+// build has the standard library mark the unused capacity of every vector as poisoned.
+
+#include <cstddef>
+#include <utility>
+
+#include "exchange/jg_data.h"
+
+namespace fuzz {
+
+namespace detail {
+
+// Calls f(a.X, b.X) for every array of records and the command buffer.
+template <typename F>
+void ForEachRecordArray(TJGdata& a, TJGdata& b, F f) {
+  f(a.EntNo, b.EntNo);
+  f(a.EntLine, b.EntLine);
+  f(a.EntCirc, b.EntCirc);
+  f(a.EntArc, b.EntArc);
+  f(a.EntText, b.EntText);
+  f(a.EntPnt, b.EntPnt);
+  f(a.EntMark, b.EntMark);
+  f(a.EntDim, b.EntDim);
+  f(a.EntBlk, b.EntBlk);
+  f(a.EntSld2, b.EntSld2);
+  f(a.EntSld3, b.EntSld3);
+  f(a.EntSld4, b.EntSld4);
+  f(a.EntSldC, b.EntSldC);
+  f(a.EntSldE, b.EntSldE);
+  f(a.EntSldO, b.EntSldO);
+  f(a.EntSldG, b.EntSldG);
+  f(a.t_Mem, b.t_Mem);
+  f(a.t_PLine, b.t_PLine);
+}
+
+}  // namespace detail
+
+// The object of `slot` (0 to 3), reset to the state of a new object. DataInit resets
+// every field but RGB, which only construction zeroes; the arrays are moved aside
+// while it runs, because it gives them up, and come back empty with their capacity.
+inline TJGdata& RecycledData(size_t slot) {
+  static TJGdata objects[4];
+  static TJGdata spare;
+  TJGdata& d = objects[slot];
+  detail::ForEachRecordArray(d, spare, [](auto& kept, auto& aside) { kept.swap(aside); });
+  d.DataInit();
+  d.RGB.fill(0);
+  detail::ForEachRecordArray(d, spare, [](auto& kept, auto& aside) {
+    kept.swap(aside);
+    kept.clear();
+  });
+  return d;
+}
+
+}  // namespace fuzz
