@@ -43,7 +43,6 @@
 //   limit <ctl>              print "limit <name> <max length>"
 //   rect <ctl>               print "rect <name> <left> <top> <width> <height>" (in its parent)
 //   rects                    print every control's rectangle, in creation order
-//   font <ctl>               print "font <name> <face> <height> <charset>"
 //   wait-exit                wait for the program to end, print "exit <code>"
 //   text-width <ctl>         print "text-width <name> <widest line> <room>" of a
 //                            multi-line edit: where its widest line ends and the width
