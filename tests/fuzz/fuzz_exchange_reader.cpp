@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TJGdata& jg = fuzz::RecycledData(0);
+  const fuzz::RecycledData recycled(0);
+  TJGdata& jg = *recycled;
   if (!jg.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data), size)))
     fuzz::Fail("bytes in memory were not read");
   CheckRead(jg);

@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TJGdata& jg = fuzz::RecycledData(0);
+  const fuzz::RecycledData recycled(0);
+  TJGdata& jg = *recycled;
   jg.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data), size));
   render::DisplayList list;
   render::RenderExchangeData(jg, list);

@@ -540,7 +540,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TJGdata& first = fuzz::RecycledData(0);
+  const fuzz::RecycledData recycled_first(0);
+  TJGdata& first = *recycled_first;
   first.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data), size));
   first.S_Init();
   try {
@@ -552,7 +553,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string written = first.SaveTempBytes();
 
-  TJGdata& second = fuzz::RecycledData(1);
+  const fuzz::RecycledData recycled_second(1);
+  TJGdata& second = *recycled_second;
   second.Mojisyu = first.Mojisyu;  // the text styles are the host's, not re-emitted
   if (!second.OpenTempBytes(written)) fuzz::Fail("written bytes unreadable");
   if (second.MojiCode != first.MojiCode) fuzz::Fail("encoding changed");
@@ -578,7 +580,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // before entities that do not carry that attribute, and the host's current layer is
   // named only at the file's end, as a command.)
   const std::string settled = Rewrite(second, first);
-  TJGdata& third = fuzz::RecycledData(2);
+  const fuzz::RecycledData recycled_third(2);
+  TJGdata& third = *recycled_third;
   if (!third.OpenTempBytes(settled)) fuzz::Fail("written bytes unreadable");
   if (Rewrite(third, first) != settled) fuzz::Fail("a settled file changed in another round");
   return 0;

@@ -43,21 +43,40 @@ void ForEachRecordArray(TJGdata& a, TJGdata& b, F f) {
 
 }  // namespace detail
 
-// The object of `slot` (0 to 3), reset to the state of a new object. DataInit resets
-// every field but RGB, which only construction zeroes; the arrays are moved aside
-// while it runs, because it gives them up, and come back empty with their capacity.
-inline TJGdata& RecycledData(size_t slot) {
-  static TJGdata objects[4];
-  static TJGdata spare;
-  TJGdata& d = objects[slot];
-  detail::ForEachRecordArray(d, spare, [](auto& kept, auto& aside) { kept.swap(aside); });
-  d.DataInit();
-  d.RGB.fill(0);
-  detail::ForEachRecordArray(d, spare, [](auto& kept, auto& aside) {
-    kept.swap(aside);
-    kept.clear();
-  });
-  return d;
-}
+// The object of `slot` (0 to 3) in the state of a new object, for one input. DataInit
+// resets every field but RGB, which only construction zeroes; the arrays are moved
+// aside while it runs, because it gives them up, and come back empty with their
+// capacity. The object is reset again when the input ends, so that what the input
+// allocated (the texts of its records) is freed within it: libFuzzer runs every input
+// that ends with more allocations than frees again, under the leak checker.
+class RecycledData {
+ public:
+  explicit RecycledData(size_t slot) : data_(Objects()[slot]) { Reset(); }
+  ~RecycledData() { Reset(); }
+  RecycledData(const RecycledData&) = delete;
+  RecycledData& operator=(const RecycledData&) = delete;
+
+  TJGdata& operator*() const { return data_; }
+  TJGdata* operator->() const { return &data_; }
+
+ private:
+  static TJGdata* Objects() {
+    static TJGdata objects[4];
+    return objects;
+  }
+
+  void Reset() {
+    static TJGdata spare;
+    detail::ForEachRecordArray(data_, spare, [](auto& kept, auto& aside) { kept.swap(aside); });
+    data_.DataInit();
+    data_.RGB.fill(0);
+    detail::ForEachRecordArray(data_, spare, [](auto& kept, auto& aside) {
+      kept.swap(aside);
+      kept.clear();
+    });
+  }
+
+  TJGdata& data_;
+};
 
 }  // namespace fuzz
