@@ -43,15 +43,16 @@ void ForEachRecordArray(TJGdata& a, TJGdata& b, F f) {
 
 }  // namespace detail
 
-// The object of `slot` (0 to 3) in the state of a new object, for one input. DataInit
+// The object of `slot` (0 to 3) in the state of a new object, for one input. It is
+// reset when the input ends, so the next input finds it new again, and what the input
+// allocated (the texts of its records) is freed within it: libFuzzer runs every input
+// that ends with more allocations than frees again, under the leak checker. DataInit
 // resets every field but RGB, which only construction zeroes; the arrays are moved
 // aside while it runs, because it gives them up, and come back empty with their
-// capacity. The object is reset again when the input ends, so that what the input
-// allocated (the texts of its records) is freed within it: libFuzzer runs every input
-// that ends with more allocations than frees again, under the leak checker.
+// capacity.
 class RecycledData {
  public:
-  explicit RecycledData(size_t slot) : data_(Objects()[slot]) { Reset(); }
+  explicit RecycledData(size_t slot) : data_(Objects()[slot]) {}
   ~RecycledData() { Reset(); }
   RecycledData(const RecycledData&) = delete;
   RecycledData& operator=(const RecycledData&) = delete;
