@@ -5,6 +5,7 @@
 
 #include "exchange/jg_data.h"
 #include "exchange_test_support.h"
+#include "state_text.h"
 
 namespace {
 
@@ -135,6 +136,66 @@ TEST(ExchangeDataModel, HostColourNumbersMapToDisplayColours) {
       {0, 0},          {10, 0},         {117, 0},      {-1, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(d.GetColorDisp(c.col), c.rgb) << c.col;
+}
+
+// Working state a host file and the commands leave in an object: settings, current
+// attributes, layer names, indicated points, entities of several kinds, and attribute
+// and entity commands that move every value the writer tracks away from its default.
+// The file's first lines differ by `variant`, and its last ones leave a polyline and
+// a dimension open.
+void Use(TJGdata& d, int variant) {
+  const std::string first = variant == 0 ? "cn$Gothic\r\nlc7\r\nlt3\r\nlw20\r\ncn0 1 2 3 4\r\n"
+                                         : "cn$Mincho\r\nlc2\r\nlt5\r\nlw40\r\ncn0 5 6 7 8\r\n";
+  ASSERT_TRUE(
+      d.OpenTempBytes("hq\r\n" + first +
+                      "file=C:\\a.jww\r\nhk 10\r\nhs 2 2\r\nhzs 420 297\r\nhcw 5 5\r\nbz\r\n"
+                      "hn 0 0 9 9\r\nlg3 1\r\nlgnWalls\r\nly2 1\r\nlynDoors\r\nhp5 1 2\r\n"
+                      "0 0 1 1\r\nci 0 0 5\r\nci 0 0 5 10 20 1 0\r\nch 1 2 3 4 \"long text here\r\n"
+                      "pt 1 2\r\nmsg\r\n0 0 10 0\r\ncs 1 2 10 0 \"10\r\nBL 1 2 name\r\n"
+                      "sl 0 0 1 0 1 1 0 1\r\nsc 0 0 1 1 0 0 360 2\r\nso 0 0 1 1 0 0 360 0.5\r\n"
+                      // Left open: a polyline, a dimension, entity flags and a point number.
+                      "pl\r\n0 0 1 1\r\nmsg\r\nz2\r\nhhp7ln\r\n"));
+  d.S_LGrp(5);
+  d.S_Lay(6);
+  d.S_Col(4, 0);
+  d.S_Ltp(2, 0);
+  d.S_Wid(30);
+  d.S_Mjs(0, 4, 5, 1, 3, 0);
+  d.S_Mbs(2);
+  d.S_Font(u"Mincho");
+  d.S_PCol(3, 0);
+  d.S_SCol(9);
+  d.S_Attr(true, true, false, false, true);
+  d.S_Line(0, 0, 5, 5);
+  d.S_PLineStart();
+  d.S_PLineSet(0, 0, 1, 1);
+  d.A_Line(0, 0, 2, 2);
+  d.A_SColRGB(10, 20, 30);
+  d.A_Solid2(0, 0, 1, 1);
+}
+
+// DataInit gives a used object the state of a new one, all but the "hrgb" colours,
+// which only construction zeroes. What can be seen is compared at once; the writer's
+// first-use flags and last-written values show in the lines the same commands write.
+TEST(ExchangeDataModel, DataInitGivesAUsedObjectTheStateOfANewOne) {
+  TJGdata used;
+  Use(used, 1);
+  used.DataInit();
+  used.RGB.fill(0);
+  TJGdata fresh;
+  // An appended entity takes the working attributes the reader would otherwise set.
+  used.A_Line(0, 0, 1, 1);
+  fresh.A_Line(0, 0, 1, 1);
+  EXPECT_EQ(exchange_test::StateText(used).text(), exchange_test::StateText(fresh).text());
+  EXPECT_EQ(used.t_MemN, 0);
+  EXPECT_EQ(used.t_PLineN, 0);
+  EXPECT_EQ(used.aCol, fresh.aCol);
+  EXPECT_EQ(used.aSCol, fresh.aSCol);
+
+  Use(used, 0);
+  Use(fresh, 0);
+  EXPECT_EQ(exchange_test::StateText(used).text(), exchange_test::StateText(fresh).text());
+  EXPECT_EQ(exchange_test::Output(used), exchange_test::Output(fresh));
 }
 
 }  // namespace
