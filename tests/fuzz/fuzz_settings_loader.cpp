@@ -48,7 +48,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+// A saved file is 28 short lines, well under 1 KB. In a ten-million run the edges
+// reached stopped growing while the inputs were still small; inputs of tens of KB only
+// repeated lines and made the run several times slower. Longer inputs are refused
+// (-1: never kept in the corpus).
+constexpr size_t kLongestInput = 4096;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > kLongestInput) return -1;
   const std::string_view settings(reinterpret_cast<const char*>(data), size);
   const DialogSettings parsed = ParseSettings(settings);
   CheckSelections(parsed.options);
