@@ -50,8 +50,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 // A saved file is 28 short lines, well under 1 KB. In a ten-million run the edges
 // reached stopped growing while the inputs were still small; inputs of tens of KB only
-// repeated lines and made the run several times slower. Longer inputs are refused
-// (-1: never kept in the corpus).
+// repeated lines and made the run several times slower. Longer inputs return at once,
+// so they reach one edge and only the first of them is kept (-1 also asks a libFuzzer
+// from LLVM 15 on not to keep any).
 constexpr size_t kLongestInput = 4096;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
