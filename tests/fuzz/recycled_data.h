@@ -10,7 +10,6 @@
 // build has the standard library mark the unused capacity of every vector as poisoned.
 
 #include <cstddef>
-#include <utility>
 
 #include "exchange/jg_data.h"
 
@@ -58,7 +57,6 @@ class RecycledData {
   RecycledData& operator=(const RecycledData&) = delete;
 
   TJGdata& operator*() const { return data_; }
-  TJGdata* operator->() const { return &data_; }
 
  private:
   static TJGdata* Objects() {
