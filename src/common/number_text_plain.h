@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plain_decimal {
 
 // As many decimal digits as 64 bits hold.
@@ -22,8 +26,12 @@ inline constexpr long double kPow10Extended[kMaxDigits + 1] = {
 // double.
 inline double PlainDecimalValue(uint64_t digits, int decimals, bool negative) {
   const long double whole = static_cast<long double>(digits);
-  const long double magnitude = decimals == 0 ? whole : whole / kPow10Extended[decimals];
-  return static_cast<double>(negative ? -magnitude : magnitude);
+  const double magnitude =
+      static_cast<double>(decimals == 0 ? whole : whole / kPow10Extended[decimals]);
+  // The sign by its bit, not by a branch: signs of coordinates follow no pattern a
+  // processor could predict. Rounding is symmetric, so this is the negated quotient.
+  return std::bit_cast<double>(std::bit_cast<uint64_t>(magnitude) | static_cast<uint64_t>(negative)
+                                                                        << 63);
 }
 
 // "[-|+]digits[.digits]" with 1 to 19 digits in all, and nothing else, from first to
@@ -76,6 +84,44 @@ inline int LeadingDigits(const char* p, uint64_t& digits) {
   return count;
 }
 
+// Converts eight digits or fewer. The count digit bytes at p (0 to 8; the eight bytes
+// from p may be read): their value.
+inline uint64_t DigitsValue(const char* p, int count) {
+  if (count == 0) return 0;
+  uint64_t word = 0;
+  std::memcpy(&word, p, 8);  // the first byte in the lowest bits
+  // The digits moved to the top, as the last of eight with leading zeros; then pairs,
+  // quadruples and the eight combined.
+  uint64_t v = (word - 0x3030303030303030ULL) << (64 - 8 * count);
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+  return (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
+}
+
+// PointsAmongDigits's answer when one of the sixteen bytes is neither.
+inline constexpr uint32_t kNotOnlyDigits = ~uint32_t{0};
+
+// The decimal points among the sixteen bytes at p whose bits are set in within (bit k
+// for byte k), or kNotOnlyDigits when one of those bytes is neither a digit nor a point.
+inline uint32_t PointsAmongDigits(const char* p, uint32_t within) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  // Moved so that '0'..'9' become the ten lowest signed bytes, -128..-119.
+  const __m128i moved = _mm_add_epi8(bytes, _mm_set1_epi8(static_cast<char>(0x80 - '0')));
+  const auto digits = static_cast<uint32_t>(
+      _mm_movemask_epi8(_mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-118)))));
+  const auto points =
+      static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))));
+#else
+  uint32_t digits = 0, points = 0;
+  for (int k = 0; k < 16; ++k) {
+    digits |= (p[k] >= '0' && p[k] <= '9' ? uint32_t{1} : 0) << k;
+    points |= (p[k] == '.' ? uint32_t{1} : 0) << k;
+  }
+#endif
+  return ((digits | points) & within) == within ? points & within : kNotOnlyDigits;
+}
+
 // ReadPlainDecimal over bytes, eight at a time where the bytes from p up to readable_end
 // may be read (the bytes from last on are looked at but never taken).
 inline bool ReadPlainDecimalBytes(const char* p, const char* const last,
@@ -83,22 +129,26 @@ inline bool ReadPlainDecimalBytes(const char* p, const char* const last,
   static constexpr uint64_t kPow10[9] = {1,      10,      100,      1000,     10000,
                                          100000, 1000000, 10000000, 100000000};
   bool negative = false;
-  if (p != last && (*p == '-' || *p == '+')) negative = *p++ == '-';
-  if (last - p <= 16 && readable_end - p >= 17) {
-    // The usual number: up to eight digits, a point and up to eight decimals.
-    uint64_t whole = 0;
-    const char* const point = p + LeadingDigits(p, whole);
-    if (point == last && point != p) {
-      value = PlainDecimalValue(whole, 0, negative);
+  if (p != last) {
+    const char sign = *p;
+    negative = sign == '-';
+    p += (negative || sign == '+') ? 1 : 0;
+  }
+  if (last > p && last - p <= 16 && readable_end - p >= 17) {
+    // The usual number: up to eight digits, a point and up to eight decimals. Where the
+    // field ends is known, so its bytes are only checked, sixteen at once, and the two
+    // runs of digits converted.
+    const auto size = static_cast<int>(last - p);
+    const uint32_t within = (uint32_t{1} << size) - 1;
+    const uint32_t points = PointsAmongDigits(p, within);
+    const int point = points == 0 ? size : std::countr_zero(points);
+    const int decimals = points == 0 ? 0 : size - point - 1;
+    if (points != kNotOnlyDigits && (points & (points - 1)) == 0 && point <= 8 && decimals <= 8 &&
+        size > (points == 0 ? 0 : 1)) {
+      const uint64_t whole = DigitsValue(p, point);
+      const uint64_t fraction = DigitsValue(p + point + 1, decimals);
+      value = PlainDecimalValue(whole * kPow10[decimals] + fraction, decimals, negative);
       return true;
-    }
-    uint64_t fraction = 0;
-    if (point != last && *point == '.') {
-      const int decimals = LeadingDigits(point + 1, fraction);
-      if (point + 1 + decimals == last && last - p > 1) {
-        value = PlainDecimalValue(whole * kPow10[decimals] + fraction, decimals, negative);
-        return true;
-      }
     }
   }
   uint64_t digits = 0;

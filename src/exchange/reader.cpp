@@ -55,9 +55,11 @@ bool Contains(std::u16string_view text, std::u16string_view part) {
   return text.find(part) != std::u16string_view::npos;
 }
 
-// Collects the bytes of a file as they are read and hands on pieces that end just
-// after a line break, so every line lies whole in one piece; a CR LF pair is never
-// split. A line longer than a piece is collected until it ends.
+// Hands on the bytes of a file as they are read in pieces that end just after a line
+// break, so every line lies whole in one piece; a CR LF pair is never split. In the
+// single-byte encodings the whole lines are handed on where they lie, and only a line
+// cut off by the end of the bytes read is collected (with what completes it); UTF-16
+// is collected and cut. A line longer than a piece is collected until it ends.
 class LinePieces {
  public:
   explicit LinePieces(TextEncoding encoding) : encoding_(encoding) {}
@@ -65,13 +67,24 @@ class LinePieces {
   // False when emit asked to stop.
   template <typename Emit>
   bool Add(std::string_view bytes, Emit&& emit) {
-    pending_.append(bytes);
-    const size_t cut = CutPoint();
-    if (cut == 0) return true;
-    const bool go_on = emit(std::string_view(pending_).substr(0, cut));
-    pending_.erase(0, cut);
-    searched_units_ = 0;
-    return go_on;
+    if (CodeUnits(bytes, encoding_).unit_bytes() != 1) return Collect(bytes, emit);
+    if (!pending_.empty()) {
+      // The line cut off last time ends at the first LF; without one, the bytes are
+      // collected and cut as a whole (a CR alone may still break a line).
+      const void* lf = std::memchr(bytes.data(), '\n', bytes.size());
+      if (lf == nullptr) return Collect(bytes, emit);
+      const auto head = static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
+      pending_.append(bytes.substr(0, head));
+      bytes.remove_prefix(head);
+      const bool go_on = emit(std::string_view(pending_));
+      pending_.clear();
+      searched_units_ = 0;
+      if (!go_on) return false;
+    }
+    const size_t cut = CutPoint(bytes, 0);
+    if (cut > 0 && !emit(bytes.substr(0, cut))) return false;
+    pending_.assign(bytes.substr(cut));
+    return true;
   }
 
   // Hands on what is left after the last line break (an odd byte of UTF-16 included).
@@ -81,20 +94,35 @@ class LinePieces {
   }
 
  private:
-  // Just after the last LF, or else after the last CR that is not the final unit (its
-  // LF may still come); 0 when there is none. Units searched before are skipped.
-  size_t CutPoint() {
-    const CodeUnits units(pending_, encoding_);
+  // Adds the bytes to those collected and hands on the collected lines.
+  template <typename Emit>
+  bool Collect(std::string_view bytes, Emit&& emit) {
+    pending_.append(bytes);
+    const size_t cut = CutPoint(pending_, searched_units_);
+    if (cut == 0) {
+      // Everything but a final CR is known to hold no break.
+      const size_t units = CodeUnits(pending_, encoding_).size();
+      searched_units_ = units > 0 ? units - 1 : 0;
+      return true;
+    }
+    const bool go_on = emit(std::string_view(pending_).substr(0, cut));
+    pending_.erase(0, cut);
+    searched_units_ = 0;
+    return go_on;
+  }
+
+  // The byte just after the last LF of the text, or else after its last CR that is not
+  // the final unit (its LF may still come); 0 when there is none. Units before floor
+  // are known to hold no break.
+  size_t CutPoint(std::string_view text, size_t floor) const {
+    const CodeUnits units(text, encoding_);
     const size_t size = units.size();
-    const size_t floor = searched_units_;
     for (size_t pos = size; pos > floor; --pos) {
       if (units[pos - 1] == 0x0A) return pos * units.unit_bytes();
     }
     for (size_t pos = size - (size > 0 ? 1 : 0); pos > floor; --pos) {
       if (units[pos - 1] == 0x0D) return pos * units.unit_bytes();
     }
-    // Everything but a final CR is known to hold no break.
-    searched_units_ = size > 0 ? size - 1 : 0;
     return 0;
   }
 
@@ -360,6 +388,14 @@ class ExchangeLineReader {
     return std::u16string_view(out, length);
   }
 
+  // The first character of the first field, NUL when it is empty; bytes of a line
+  // split in place are ASCII, the same character.
+  char16_t FirstUnit() const {
+    if (count_ == 0 || ends_[0] == starts_[0]) return u'\0';
+    return bytes_ != nullptr ? static_cast<char16_t>(static_cast<unsigned char>(bytes_[starts_[0]]))
+                             : chars_[starts_[0]];
+  }
+
   // A number that is not valid text, or lies beyond the double range, reads as 0.
   // Plain decimals of a line split in place are read straight from the bytes.
   double Num(size_t k) {
@@ -416,21 +452,28 @@ class ExchangeLineReader {
 };
 
 void ExchangeLineReader::Dispatch() {
-  const std::u16string_view f0 = F(0);
-  if (Contains(f0, u"file=")) {
-    d_->ZumenFile = std::u16string(TailFrom(f0, 5));
-    return;
+  // A line split in place holds no equals sign, so it never names the drawing file.
+  if (bytes_ == nullptr) {
+    const std::u16string_view f0 = F(0);
+    if (Contains(f0, u"file=")) {
+      d_->ZumenFile = std::u16string(TailFrom(f0, 5));
+      return;
+    }
   }
   // Each group of keywords is only tried for the first characters its keywords start
-  // with, so the lines of numbers, the bulk of every file, are not compared with any.
-  const char16_t c = f0.empty() ? u'\0' : f0[0];
+  // with, so the lines of numbers, the bulk of every file, are neither widened nor
+  // compared with any keyword.
+  const char16_t c = FirstUnit();
   const bool host = c == u'h' || c == u'b' || c == u'l';
   const bool attribute = c == u'l' || c == u'c' || c == u'z' || c == u'p';
   const bool marker = c == u'p' || c == u'm' || c == u'#' || c == u'h';
   const bool entity = c == u'c' || c == u'p' || c == u'B' || c == u's';
-  if ((host && ReadHostSettings(f0)) || (attribute && ReadAttribute(f0)) ||
-      (marker && ReadMarker(f0)) || (entity && ReadEntity(f0))) {
-    return;
+  if (host || attribute || marker || entity) {
+    const std::u16string_view f0 = F(0);
+    if ((host && ReadHostSettings(f0)) || (attribute && ReadAttribute(f0)) ||
+        (marker && ReadMarker(f0)) || (entity && ReadEntity(f0))) {
+      return;
+    }
   }
   if (count_ == 4) ReadLineSegment();
 }

@@ -13,6 +13,8 @@ namespace {
 
 bool IsSeparator(uint32_t c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(uint32_t c) { return c == '\n' || c == '\r' || c == 0; }
+// A word starting so is a number, whatever follows, and counts as a line segment.
+bool StartsNumber(uint32_t c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
 
 }  // namespace
 
@@ -21,9 +23,8 @@ class RecordEstimator::Counter {
   // Counts a line by its first word: every kind the line could make is counted.
   void Count(std::string_view key, bool whole_key) {
     if (key.empty()) return;
-    const char c = key[0];
-    if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') {
-      ++by_kind_[kKindLine];
+    if (StartsNumber(static_cast<uint8_t>(key[0]))) {
+      CountNumberLine();
       return;
     }
     if (!whole_key) return;
@@ -55,6 +56,8 @@ class RecordEstimator::Counter {
     }
   }
 
+  void CountNumberLine() { ++by_kind_[kKindLine]; }
+
   RecordEstimate Result() const {
     RecordEstimate estimate;
     estimate.by_kind = by_kind_;
@@ -78,27 +81,40 @@ namespace {
 
 using Counter = RecordEstimator::Counter;
 
-// Reads the first word of every line: after leading separators, up to a separator, a
-// quote, an equals sign or the end of the line. False when a NUL ended the text.
+// Counts the line whose first word starts at i by that word: up to a separator, a
+// quote, an equals sign or the end of the line, without the control characters in it.
+// Leaves i after the word.
+template <typename UnitAt>
+void ReadFirstWord(Counter& counter, size_t size, UnitAt unit_at, size_t& i) {
+  char key[4];
+  size_t length = 0;
+  bool whole_key = true;
+  for (; i < size; ++i) {
+    const uint32_t c = unit_at(i);
+    if (IsSeparator(c) || IsLineEnd(c) || c == '"' || c == '=') break;
+    if (c < 0x20) continue;
+    if (length == sizeof key || c >= 0x80) {
+      whole_key = false;
+      break;
+    }
+    key[length++] = static_cast<char>(c);
+  }
+  counter.Count(std::string_view(key, length), whole_key);
+}
+
+// Counts every line by its first word, after leading separators. False when a NUL ended
+// the text.
 template <typename UnitAt, typename SkipToLineEnd>
 bool Scan(Counter& counter, size_t size, UnitAt unit_at, SkipToLineEnd skip_to_line_end) {
   size_t i = 0;
   while (i < size) {
     while (i < size && IsSeparator(unit_at(i))) ++i;
-    char key[4];
-    size_t length = 0;
-    bool whole_key = true;
-    for (; i < size; ++i) {
-      const uint32_t c = unit_at(i);
-      if (IsSeparator(c) || IsLineEnd(c) || c == '"' || c == '=') break;
-      if (c < 0x20) continue;
-      if (length == sizeof key || c >= 0x80) {
-        whole_key = false;
-        break;
-      }
-      key[length++] = static_cast<char>(c);
+    if (i < size && StartsNumber(unit_at(i))) {
+      // A line of numbers, the bulk of every file: its first word need not be read.
+      counter.CountNumberLine();
+    } else {
+      ReadFirstWord(counter, size, unit_at, i);
     }
-    counter.Count(std::string_view(key, length), whole_key);
     i = skip_to_line_end(i);
     if (i < size && unit_at(i) == 0) return false;  // a NUL ends the text
     ++i;

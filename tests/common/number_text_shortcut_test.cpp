@@ -93,6 +93,15 @@ TEST(PlainDecimalReading, EdgeCasesMatchTheGeneralScan) {
       {"1234567:", ""},
       {"12345678/", ""},
       {"123456789/", ""},
+      {"1234567.12345678", "123456712345678e-8"},    // sixteen bytes
+      {"12345678.12345678", "1234567812345678e-8"},  // seventeen
+      {"12345678.", "12345678e0"},
+      {"123456789.5", "1234567895e-1"},  // nine digits before the point
+      {"1.123456789", "1123456789e-9"},  // nine after it
+      {"-.5", "-5e-1"},
+      {"+.", ""},
+      {"1..2", ""},
+      {"1.2-", ""},
   };
   for (const Case& c : cases) ExpectSameAsGeneralScan(c.plain, c.with_exponent);
 }

@@ -100,4 +100,36 @@ TEST(ReaderPieces, TextsMatchDecodingTheWholeFile) {
   }
 }
 
+// Lines whose break falls on, just before or just after the end of a piece (pieces are
+// 1 MiB), with every kind of break, and a line longer than a whole piece: each text is
+// read whole, and a CR LF pair cut by a piece's end still makes one break.
+TEST(ReaderPieces, BreaksAtTheEndOfAPieceAndLinesLongerThanOne) {
+  constexpr size_t kPiece = size_t{1} << 20;
+  const std::string prefix = "ch 1 2 3 4 ";
+  for (const char* const mark : {"\xEF\xBB\xBF", ""}) {
+    for (const char* const line_break : {"\r\n", "\n", "\r"}) {
+      for (int shift = -3; shift <= 3; ++shift) {
+        // The first break starts at kPiece + shift bytes from the start of the file.
+        std::string bytes = std::string(mark) + prefix;
+        bytes.append(static_cast<size_t>(static_cast<int>(kPiece) + shift) - bytes.size(), 'a');
+        bytes += line_break;
+        for (int i = 0; i < 4; ++i)
+          bytes.append(prefix).append("t" + std::to_string(i)) += line_break;
+        bytes.append(prefix).append(kPiece + kPiece / 2, 'b') += line_break;  // longer than a piece
+        bytes.append(prefix) += "last";
+
+        TJGdata d;
+        ASSERT_TRUE(d.OpenTempBytes(bytes));
+        const std::vector<std::u16string> expected =
+            ExpectedTexts(DecodeByByteOrderMark(bytes).text);
+        ASSERT_EQ(static_cast<size_t>(d.EntTextN), expected.size())
+            << "shift " << shift << " break " << std::string_view(line_break).size();
+        for (size_t k = 0; k < expected.size(); ++k) {
+          ASSERT_EQ(d.EntText[k].st, expected[k]) << "shift " << shift << " text " << k;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
