@@ -1,6 +1,7 @@
 #include "common/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,10 @@
 #include "common/number_format.h"
 #include "common/number_text_append.h"
 #include "common/number_text_plain.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -688,14 +693,95 @@ std::u16string FloatToText(double value) {
 
 std::u16string FloatToFileText(double value) { return GeneralText(value, 15, u'.'); }
 
+namespace {
+
+// The number of decimal digits of a value below 10^19 (1 for 0), from its bit length.
+int WholeDigitCount(uint64_t value) {
+  // floor(log10(value)) or one less
+  const int guess = static_cast<int>(std::bit_width(value | 1)) * 1233 >> 12;
+  return guess + (value >= kPow10U64[guess] ? 1 : 0);
+}
+
+// The thousandths 0..999 as written after the point: three digits less its trailing
+// zeros, and how many are left (0 for none).
+struct Thousandths {
+  char16_t digits[3];
+  uint8_t count;
+};
+
+constexpr std::array<Thousandths, 1000> MakeThousandthsTable() {
+  std::array<Thousandths, 1000> table{};
+  for (int value = 0; value < 1000; ++value) {
+    Thousandths& t = table[static_cast<size_t>(value)];
+    t.digits[0] = static_cast<char16_t>(u'0' + value / 100);
+    t.digits[1] = static_cast<char16_t>(u'0' + value / 10 % 10);
+    t.digits[2] = static_cast<char16_t>(u'0' + value % 10);
+    t.count = value == 0 ? 0 : value % 100 == 0 ? 1 : value % 10 == 0 ? 2 : 3;
+  }
+  return table;
+}
+constexpr std::array<Thousandths, 1000> kThousandths = MakeThousandthsTable();
+
+// Writes value (below 10^8, of count digits) and then as many units again, which the
+// caller overwrites: the eight digits are made side by side in one 64-bit word (halves,
+// then pairs, then single digits, each split with a multiplication by a reciprocal that
+// is exact in that range) and written without a loop or a branch on their number.
+void WriteUpToEightDigits(uint32_t value, int count, char16_t* out) {
+  uint64_t x = (value / 10000) | static_cast<uint64_t>(value % 10000) << 32;
+  const uint64_t hundreds = (x * 5243 >> 19) & 0x0000007F0000007FULL;  // n / 100, n < 10^4
+  x = hundreds | (x - hundreds * 100) << 16;
+  const uint64_t tens = (x * 103 >> 10) & 0x000F000F000F000FULL;  // n / 10, n < 100
+  x = tens | (x - tens * 10) << 8;
+  // The digits in memory order from the lowest byte; leading zeros shifted out.
+  x = (x | 0x3030303030303030ULL) >> (8 * (8 - count));
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&x));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+#else
+  for (int k = 0; k < 8; ++k) out[k] = static_cast<char16_t>(x >> (8 * k) & 0xFF);
+#endif
+}
+
+// Values from 1 to below 10^12 on the grid of thousandths, the bulk of a drawing's
+// coordinates and lengths: when the decimal r / 1000 reads back as the value, it is
+// the value's rounding to 15 significant digits (it has no more than 15, and no two
+// such decimals read back as the same double), so its text is written straight from r.
+// Returns 0, having written nothing, for any other value.
+std::size_t WriteThousandths(char16_t* out, double value) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 1 && magnitude < 1e12)) return 0;
+  const auto scaled = static_cast<uint64_t>(magnitude * 1000 + 0.5);
+  if (static_cast<double>(scaled) / 1000 != magnitude) return 0;
+  char16_t* p = out;
+  *p = u'-';
+  p += value < 0 ? 1 : 0;
+  const uint64_t whole = scaled / 1000;
+  const int whole_digits = WholeDigitCount(whole);
+  if (whole < kPow10U64[8]) {
+    WriteUpToEightDigits(static_cast<uint32_t>(whole), whole_digits, p);
+  } else {
+    WriteDigits(whole, p, whole_digits);
+  }
+  p += whole_digits;
+  // The point and three digits are always written; only those wanted are kept.
+  const Thousandths& fraction = kThousandths[scaled % 1000];
+  p[0] = u'.';
+  std::copy_n(fraction.digits, 3, p + 1);
+  p += fraction.count == 0 ? 0 : fraction.count + 1;
+  return static_cast<std::size_t>(p - out);
+}
+
+}  // namespace
+
 std::size_t WriteFloatFileText(char16_t* out, double value) {
   static_assert(kFloatTextCapacity >= kGeneralTextCapacity);
-  return WriteGeneralText(out, value, 15, u'.');
+  const std::size_t length = WriteThousandths(out, value);
+  return length != 0 ? length : WriteGeneralText(out, value, 15, u'.');
 }
 
 void AppendFloatFileText(std::u16string& out, double value) {
   char16_t buffer[kGeneralTextCapacity];
-  out.append(buffer, WriteGeneralText(buffer, value, 15, u'.'));
+  out.append(buffer, WriteFloatFileText(buffer, value));
 }
 
 std::u16string FormatFixedDecimals(int32_t decimals, double value) {

@@ -8,7 +8,8 @@
 // The most units WriteFloatFileText writes.
 inline constexpr std::size_t kFloatTextCapacity = 48;
 
-// Writes exactly the text FloatToFileText(value) gives and returns its length.
+// Writes exactly the text FloatToFileText(value) gives and returns its length. The out
+// buffer must hold kFloatTextCapacity units: those after the text may be written too.
 std::size_t WriteFloatFileText(char16_t* out, double value);
 
 // Appends exactly the text FloatToFileText(value) gives.

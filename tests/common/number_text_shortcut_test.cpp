@@ -147,11 +147,24 @@ TEST(FloatFileTextInPlace, MatchesTheReturnedText) {
                                 -std::numeric_limits<double>::infinity(),
                                 std::numeric_limits<double>::quiet_NaN()};
   std::mt19937_64 random(7);
+  const uint64_t plain_grid_divisors[] = {10, 100, 1000};
   for (int i = 0; i < 20000; ++i) {
     const double value = std::bit_cast<double>(random());
     if (std::isfinite(value)) values.push_back(value);
     values.push_back(static_cast<double>(static_cast<int64_t>(random() % 2000000000) - 1000000000) /
                      1000.0);
+    // Decimals of up to fifteen digits with one to three decimals, and their neighbours,
+    // across the range where thousandths are written directly and beyond it.
+    const double grid = static_cast<double>(random() % 1000000000000000ULL) /
+                        static_cast<double>(plain_grid_divisors[random() % 3]);
+    for (const double v : {grid, -grid, std::nextafter(grid, 0.0), std::nextafter(grid, 1e300)}) {
+      values.push_back(v);
+    }
+  }
+  for (const double edge : {1.0, 0.999, 1.001, 999999999999.999, 1e12, 1e12 - 0.5, 1e12 + 1, 0.5,
+                            123.0005, 7.1e-5, 4503599627370.496}) {
+    values.push_back(edge);
+    values.push_back(-edge);
   }
   for (const double value : values) {
     const std::u16string expected = FloatToFileText(value);
