@@ -132,26 +132,45 @@ void Reserve(std::vector<Record>& array, int32_t count, int64_t more) {
   platform::PreferLargePages(array.data(), array.capacity() * sizeof(Record));
 }
 
-bool ScanUnits(Counter& counter, const CodeUnits& text) {
-  if (text.unit_bytes() == 1) {
-    const std::string_view bytes = text.bytes();
-    const char* data = bytes.data();
-    const size_t size = bytes.size();
-    return Scan(
-        counter, size, [data](size_t i) -> uint32_t { return static_cast<uint8_t>(data[i]); },
-        [data, size](size_t i) {
-          // The first LF, CR or NUL, sixteen bytes at a time.
-          size_t k = i;
-          for (; k + byte_classes::kBlockBytes <= size; k += byte_classes::kBlockBytes) {
-            const uint32_t found = byte_classes::LineEnds(data + k);
-            if (found != 0) return k + static_cast<size_t>(std::countr_zero(found));
-          }
-          for (; k < size; ++k) {
-            if (IsLineEnd(static_cast<uint8_t>(data[k]))) return k;
-          }
-          return size;
-        });
+// Counts one line of bytes (without its break) by its first word.
+void CountByteLine(Counter& counter, const char* line, size_t size) {
+  size_t i = 0;
+  while (i < size && IsSeparator(static_cast<uint8_t>(line[i]))) ++i;
+  if (i < size && StartsNumber(static_cast<uint8_t>(line[i]))) {
+    // A line of numbers, the bulk of every file: its first word need not be read.
+    counter.CountNumberLine();
+    return;
   }
+  ReadFirstWord(
+      counter, size, [line](size_t k) -> uint32_t { return static_cast<uint8_t>(line[k]); }, i);
+}
+
+// The single-byte encodings: the line ends are found sixteen bytes at a time in one
+// sweep over the text, and each line is counted as its end comes.
+bool ScanBytes(Counter& counter, std::string_view bytes) {
+  const char* const data = bytes.data();
+  const size_t size = bytes.size();
+  size_t line = 0;  // where the current line starts
+  const auto line_ends_at = [&](size_t end) {
+    CountByteLine(counter, data + line, end - line);
+    line = end + 1;
+    return data[end] != '\0';  // a NUL ends the text
+  };
+  size_t base = 0;
+  for (; base + byte_classes::kBlockBytes <= size; base += byte_classes::kBlockBytes) {
+    for (uint32_t ends = byte_classes::LineEnds(data + base); ends != 0; ends &= ends - 1) {
+      if (!line_ends_at(base + static_cast<size_t>(std::countr_zero(ends)))) return false;
+    }
+  }
+  for (; base < size; ++base) {
+    if (IsLineEnd(static_cast<uint8_t>(data[base])) && !line_ends_at(base)) return false;
+  }
+  if (line < size) CountByteLine(counter, data + line, size - line);
+  return true;
+}
+
+bool ScanUnits(Counter& counter, const CodeUnits& text) {
+  if (text.unit_bytes() == 1) return ScanBytes(counter, text.bytes());
   const size_t size = text.size();
   return Scan(
       counter, size, [&text](size_t i) { return text[i]; },
