@@ -764,7 +764,7 @@ std::size_t WriteThousandths(char16_t* out, double value) {
   }
   p += whole_digits;
   // The point and three digits are always written; only those wanted are kept.
-  const Thousandths& fraction = kThousandths[scaled % 1000];
+  const Thousandths& fraction = kThousandths[static_cast<size_t>(scaled % 1000)];
   p[0] = u'.';
   std::copy_n(fraction.digits, 3, p + 1);
   p += fraction.count == 0 ? 0 : fraction.count + 1;
