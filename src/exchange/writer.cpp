@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/file_helpers.h"
 #include "common/text_codec.h"
@@ -54,20 +56,21 @@ EncodedFile EncodeUtf8Lines(std::span<const std::u16string_view> lines, size_t c
 // so the whole buffer is never held a second time as one UTF-16 text.
 constexpr size_t kEncodePieceUnits = size_t{1} << 18;
 
+// One pass with no early exit: the lines are short, and nearly all of them ASCII.
 bool IsAscii(std::u16string_view line) {
-  return std::all_of(line.begin(), line.end(), [](char16_t c) { return c < 0x80; });
+  uint32_t all_units = 0;
+  for (const char16_t c : line) all_units |= c;
+  return all_units < 0x80;
 }
 
-// Appends ASCII text as bytes, through a small buffer on the stack.
-void AppendNarrowed(std::u16string_view ascii, std::string& out) {
-  char buffer[256];
-  while (!ascii.empty()) {
-    const size_t n = std::min(ascii.size(), sizeof buffer);
-    std::transform(ascii.begin(), ascii.begin() + static_cast<std::ptrdiff_t>(n), buffer,
-                   [](char16_t c) { return static_cast<char>(c); });
-    out.append(buffer, n);
-    ascii.remove_prefix(n);
-  }
+// Appends an ASCII line as bytes, and CR LF.
+void AppendNarrowedLine(std::u16string_view ascii, std::string& out) {
+  const size_t at = out.size();
+  out.resize(at + ascii.size() + 2);
+  char* p = out.data() + at;
+  for (const char16_t c : ascii) *p++ = static_cast<char>(c);
+  p[0] = '\r';
+  p[1] = '\n';
 }
 
 // Lines [first, last) in the ANSI code page, each followed by CR LF. ASCII is the same
@@ -75,11 +78,15 @@ void AppendNarrowed(std::u16string_view ascii, std::string& out) {
 // converted together in one call and the result is split at its LFs. Should the
 // conversion not give one LF per line, the whole group is converted as one text.
 void AppendAnsiGroup(std::span<const std::u16string_view> lines, size_t first, size_t last,
-                     std::u16string& batch, std::string& out) {
+                     std::u16string& batch, std::vector<bool>& ascii, std::string& out) {
   batch.clear();
+  ascii.assign(last - first, false);
   size_t batched = 0;
   for (size_t i = first; i < last; ++i) {
-    if (IsAscii(lines[i])) continue;
+    if (IsAscii(lines[i])) {
+      ascii[i - first] = true;
+      continue;
+    }
     batch += lines[i];
     batch += u"\r\n";
     ++batched;
@@ -96,10 +103,8 @@ void AppendAnsiGroup(std::span<const std::u16string_view> lines, size_t first, s
   }
   size_t taken = 0;  // of the converted text
   for (size_t i = first; i < last; ++i) {
-    const std::u16string_view line = lines[i];
-    if (IsAscii(line)) {
-      AppendNarrowed(line, out);
-      out.append("\r\n", 2);
+    if (ascii[i - first]) {
+      AppendNarrowedLine(lines[i], out);
     } else {
       const size_t end = converted.find('\n', taken) + 1;
       out.append(converted, taken, end - taken);
@@ -118,6 +123,7 @@ EncodedFile EncodeAnsiLines(std::span<const std::u16string_view> lines, size_t c
   file.ansi.reserve(total_units * 2);
   platform::PreferLargePages(file.ansi.data(), file.ansi.capacity());
   std::u16string batch;
+  std::vector<bool> ascii;  // of the lines of a group
   // A group never holds more than the whole file: a short file needs no large block.
   batch.reserve(std::min(total_units, kEncodePieceUnits) + 2);
   size_t first = 0;
@@ -125,12 +131,12 @@ EncodedFile EncodeAnsiLines(std::span<const std::u16string_view> lines, size_t c
   for (size_t i = 0; i < count; ++i) {
     units += lines[i].size() + 2;
     if (units >= kEncodePieceUnits) {
-      AppendAnsiGroup(lines, first, i + 1, batch, file.ansi);
+      AppendAnsiGroup(lines, first, i + 1, batch, ascii, file.ansi);
       first = i + 1;
       units = 0;
     }
   }
-  if (first < count) AppendAnsiGroup(lines, first, count, batch, file.ansi);
+  if (first < count) AppendAnsiGroup(lines, first, count, batch, ascii, file.ansi);
   return file;
 }
 
