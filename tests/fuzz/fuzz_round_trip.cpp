@@ -521,6 +521,10 @@ std::vector<Item> Actual(const TJGdata& jg) {
   return items;
 }
 
+// The entities of a read object that the writer can write again: all but block
+// insertions.
+int32_t WrittenEntityCount(const TJGdata& jg) { return jg.EntN - jg.EntBlkN; }
+
 // Everything a read object holds, written again as the host's file of the read
 // `host` would be.
 std::string Rewrite(TJGdata& jg, const TJGdata& host) {
@@ -578,11 +582,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Read back and written again, the writer's file settles at once: the next round
   // gives the same bytes. (The first round may still differ in the attribute lines
   // before entities that do not carry that attribute, and the host's current layer is
-  // named only at the file's end, as a command.)
+  // named only at the file's end, as a command.) One exception: a solid whose corners
+  // the first round's 15 digits brought together is read back but not written again,
+  // and the attribute lines written before it stay in that round's file; the file
+  // settles one round later.
   const std::string settled = Rewrite(second, first);
   const fuzz::RecycledData recycled_third(2);
   TJGdata& third = *recycled_third;
   if (!third.OpenTempBytes(settled)) fuzz::Fail("written bytes unreadable");
-  if (Rewrite(third, first) != settled) fuzz::Fail("a settled file changed in another round");
+  const std::string again = Rewrite(third, first);
+  if (again == settled) return 0;
+  if (WrittenEntityCount(third) == WrittenEntityCount(second)) {
+    fuzz::Fail("a settled file changed in another round");
+  }
+  const fuzz::RecycledData recycled_fourth(3);
+  TJGdata& fourth = *recycled_fourth;
+  if (!fourth.OpenTempBytes(again)) fuzz::Fail("written bytes unreadable");
+  if (Rewrite(fourth, first) != again) fuzz::Fail("a settled file changed in another round");
   return 0;
 }
