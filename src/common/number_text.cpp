@@ -722,10 +722,11 @@ constexpr std::array<Thousandths, 1000> MakeThousandthsTable() {
 }
 constexpr std::array<Thousandths, 1000> kThousandths = MakeThousandthsTable();
 
-// Writes value (below 10^8, of count digits) and then as many units again, which the
-// caller overwrites: the eight digits are made side by side in one 64-bit word (halves,
-// then pairs, then single digits, each split with a multiplication by a reciprocal that
-// is exact in that range) and written without a loop or a branch on their number.
+// Writes value (below 10^8, of count digits) as the first count of eight units at out;
+// the caller writes over the rest. The eight digits are made side by side in one 64-bit
+// word (halves, then pairs, then single digits, each split with a multiplication by a
+// reciprocal that is exact in that range) and written without a loop or a branch on
+// their number.
 void WriteUpToEightDigits(uint32_t value, int count, char16_t* out) {
   uint64_t x = (value / 10000) | static_cast<uint64_t>(value % 10000) << 32;
   const uint64_t hundreds = (x * 5243 >> 19) & 0x0000007F0000007FULL;  // n / 100, n < 10^4
@@ -780,7 +781,7 @@ std::size_t WriteFloatFileText(char16_t* out, double value) {
 }
 
 void AppendFloatFileText(std::u16string& out, double value) {
-  char16_t buffer[kGeneralTextCapacity];
+  char16_t buffer[kFloatTextCapacity];
   out.append(buffer, WriteFloatFileText(buffer, value));
 }
 
