@@ -6,6 +6,8 @@
 # seconds, whichever comes first (without either: 600 seconds). With FUZZ_MERGE=1 the
 # seeds of each target that ran cleanly become a small set of the seeds and the run's
 # corpus that reaches every edge they reach, plus the named seeds.
+# FUZZ_JOBS=N runs N processes of each target side by side on the same corpus (libFuzzer
+# picks up what the others find), the executions budget shared out among them.
 # Prints per target the executions, executions per second, coverage, features, corpus
 # and crashes; a crash or a broken invariant leaves its input in
 # build/fuzz/tests/fuzz/crash-<target>-* and fails. The machine is shared: run it niced.
@@ -13,6 +15,7 @@
 #   nice -n 5 scripts/fuzz-long.sh                                # all, 10 minutes each
 #   FUZZ_SECONDS=300 scripts/fuzz-long.sh fuzz_round_trip
 #   FUZZ_RUNS=10000000 FUZZ_SECONDS=3600 FUZZ_MERGE=1 scripts/fuzz-long.sh fuzz_render
+#   FUZZ_JOBS=2 FUZZ_RUNS=10000000 FUZZ_MERGE=1 nice -n 5 scripts/fuzz-long.sh fuzz_round_trip
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,10 +30,12 @@ if [ ${#targets[@]} -eq 0 ]; then
            fuzz_round_trip fuzz_dialog_files)
 fi
 
+jobs=${FUZZ_JOBS:-1}
 limits=()
-[ -n "$runs" ] && limits+=(-runs="$runs")
+[ -n "$runs" ] && limits+=(-runs="$(((runs + jobs - 1) / jobs))")
 [ -n "$seconds" ] && limits+=(-max_total_time="$seconds")
 budget="${runs:+$runs executions}${runs:+${seconds:+ or }}${seconds:+${seconds}s}"
+[ "$jobs" -gt 1 ] && budget+=" in $jobs processes"
 
 cmake --preset fuzz >/dev/null || exit 1
 cmake --build build/fuzz -j2 --target fuzz_all >/dev/null || exit 1
@@ -59,23 +64,46 @@ for t in "${targets[@]}"; do
   log="$out/long-$t.log"
   mkdir -p "$corpus"
   crashes_before=$(ls "$out"/crash-"$t"-* 2>/dev/null | wc -l)
+  # One log per process: long-<target>.log, or long-<target>-<k>.log for several.
+  [ "$jobs" -gt 1 ] && log="$out/long-$t-<1..$jobs>.log"
   echo "== $t: $budget (log: $log)"
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$out/$t" "${limits[@]}" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
-    -print_final_stats=1 -artifact_prefix="$out/crash-$t-" \
-    "$corpus" "$seeds" >"$log" 2>&1
-  rc=$?
-  last=$(grep -E '^#[0-9]+' "$log" | tail -n 1)
-  done_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  logs=()
+  pids=()
+  for k in $(seq 1 "$jobs"); do
+    job_log=$out/long-$t.log
+    [ "$jobs" -gt 1 ] && job_log="$out/long-$t-$k.log"
+    logs+=("$job_log")
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      "$out/$t" "${limits[@]}" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
+      -print_final_stats=1 -artifact_prefix="$out/crash-$t-" \
+      "$corpus" "$seeds" >"$job_log" 2>&1 &
+    pids+=($!)
+  done
+  rc=0
+  for pid in "${pids[@]}"; do wait "$pid" || rc=$?; done
+  # Executions and rates add up over the processes; coverage and features are those of
+  # the process that saw the most features.
+  sum() { awk '{ total += $1 } END { print total + 0 }'; }
+  done_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "${logs[@]}" | sum)
+  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "${logs[@]}" | sum)
+  last=""
+  best_ft=-1
+  for job_log in "${logs[@]}"; do
+    job_last=$(grep -E '^#[0-9]+' "$job_log" | tail -n 1)
+    job_ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$job_last")
+    if [ -n "$job_ft" ] && [ "$job_ft" -gt "$best_ft" ]; then
+      best_ft=$job_ft
+      last=$job_last
+    fi
+  done
   cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
   ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
   corp=$(sed -n 's/.* corp: \([^ ]*\).*/\1/p' <<<"$last")
   crashes=$(($(ls "$out"/crash-"$t"-* 2>/dev/null | wc -l) - crashes_before))
   if [ "$rc" -ne 0 ]; then
     status=1
-    summary+=("$t: FAILED (exit $rc) after ${done_runs:-?} executions, see $log")
-    grep -E 'invariant|ERROR|Test unit written' "$log" | head -n 5
+    summary+=("$t: FAILED (exit $rc) after ${done_runs:-?} executions, see ${logs[*]}")
+    grep -hE 'invariant|ERROR|Test unit written' "${logs[@]}" | head -n 5
     continue
   fi
   line="$t: ${done_runs:-?} executions (${speed:-?}/s), cov ${cov:-?}, ft ${ft:-?}"
