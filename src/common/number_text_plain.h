@@ -61,6 +61,20 @@ bool ReadPlainDecimal(const Unit* p, const Unit* const last, double& value) {
   return true;
 }
 
+// Converts eight digits or fewer. The count digit bytes at p (0 to 8; the eight bytes
+// from p may be read): their value.
+inline uint64_t DigitsValue(const char* p, int count) {
+  if (count == 0) return 0;
+  uint64_t word = 0;
+  std::memcpy(&word, p, 8);  // the first byte in the lowest bits
+  // The digits moved to the top, as the last of eight with leading zeros; then pairs,
+  // quadruples and the eight combined.
+  uint64_t v = (word - 0x3030303030303030ULL) << (64 - 8 * count);
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+  return (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
+}
+
 // The decimal digits at the start of the eight bytes at p: how many (0 to 8), and
 // their value in digits.
 inline int LeadingDigits(const char* p, uint64_t& digits) {
@@ -74,28 +88,8 @@ inline int LeadingDigits(const char* p, uint64_t& digits) {
   const uint64_t marked =
       (other | ((other & 0x7F7F7F7F7F7F7F7FULL) + 0x7F7F7F7F7F7F7F7FULL)) & 0x8080808080808080ULL;
   const int count = marked == 0 ? 8 : std::countr_zero(marked) / 8;
-  if (count == 0) return 0;
-  // The digits moved to the top, as the last of eight with leading zeros; then pairs,
-  // quadruples and the eight combined.
-  uint64_t v = low << (64 - 8 * count);
-  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
-  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
-  digits = (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
+  if (count > 0) digits = DigitsValue(p, count);
   return count;
-}
-
-// Converts eight digits or fewer. The count digit bytes at p (0 to 8; the eight bytes
-// from p may be read): their value.
-inline uint64_t DigitsValue(const char* p, int count) {
-  if (count == 0) return 0;
-  uint64_t word = 0;
-  std::memcpy(&word, p, 8);  // the first byte in the lowest bits
-  // The digits moved to the top, as the last of eight with leading zeros; then pairs,
-  // quadruples and the eight combined.
-  uint64_t v = (word - 0x3030303030303030ULL) << (64 - 8 * count);
-  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
-  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
-  return (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
 }
 
 // PointsAmongDigits's answer when one of the sixteen bytes is neither.

@@ -140,12 +140,7 @@ char* WriteUtf8(std::u16string_view text, char* out) {
   const char16_t* in = text.data();
   // Most lines (commands, numbers, settings) are ASCII throughout: one pass tells, and
   // one plain copy narrows them, with no branch on the length.
-  uint32_t all_units = 0;
-  for (std::size_t k = 0; k < size; ++k) all_units |= in[k];
-  if (all_units < 0x80) {
-    for (std::size_t k = 0; k < size; ++k) out[k] = static_cast<char>(in[k]);
-    return out + size;
-  }
+  if (IsAsciiText(text)) return WriteAsciiBytes(text, out);
   std::size_t i = 0;
   while (i < size) {
     // Runs of ASCII, the bulk of every exchange and settings file, are copied as bytes,

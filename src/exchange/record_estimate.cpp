@@ -102,19 +102,25 @@ void ReadFirstWord(Counter& counter, size_t size, UnitAt unit_at, size_t& i) {
   counter.Count(std::string_view(key, length), whole_key);
 }
 
-// Counts every line by its first word, after leading separators. False when a NUL ended
-// the text.
+// Counts the line that starts at i by its first word, after leading separators. Leaves
+// i within the line.
+template <typename UnitAt>
+void CountLine(Counter& counter, size_t size, UnitAt unit_at, size_t& i) {
+  while (i < size && IsSeparator(unit_at(i))) ++i;
+  if (i < size && StartsNumber(unit_at(i))) {
+    // A line of numbers, the bulk of every file: its first word need not be read.
+    counter.CountNumberLine();
+    return;
+  }
+  ReadFirstWord(counter, size, unit_at, i);
+}
+
+// Counts every line by its first word. False when a NUL ended the text.
 template <typename UnitAt, typename SkipToLineEnd>
 bool Scan(Counter& counter, size_t size, UnitAt unit_at, SkipToLineEnd skip_to_line_end) {
   size_t i = 0;
   while (i < size) {
-    while (i < size && IsSeparator(unit_at(i))) ++i;
-    if (i < size && StartsNumber(unit_at(i))) {
-      // A line of numbers, the bulk of every file: its first word need not be read.
-      counter.CountNumberLine();
-    } else {
-      ReadFirstWord(counter, size, unit_at, i);
-    }
+    CountLine(counter, size, unit_at, i);
     i = skip_to_line_end(i);
     if (i < size && unit_at(i) == 0) return false;  // a NUL ends the text
     ++i;
@@ -135,13 +141,7 @@ void Reserve(std::vector<Record>& array, int32_t count, int64_t more) {
 // Counts one line of bytes (without its break) by its first word.
 void CountByteLine(Counter& counter, const char* line, size_t size) {
   size_t i = 0;
-  while (i < size && IsSeparator(static_cast<uint8_t>(line[i]))) ++i;
-  if (i < size && StartsNumber(static_cast<uint8_t>(line[i]))) {
-    // A line of numbers, the bulk of every file: its first word need not be read.
-    counter.CountNumberLine();
-    return;
-  }
-  ReadFirstWord(
+  CountLine(
       counter, size, [line](size_t k) -> uint32_t { return static_cast<uint8_t>(line[k]); }, i);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <new>
 #include <span>
@@ -56,19 +55,11 @@ EncodedFile EncodeUtf8Lines(std::span<const std::u16string_view> lines, size_t c
 // so the whole buffer is never held a second time as one UTF-16 text.
 constexpr size_t kEncodePieceUnits = size_t{1} << 18;
 
-// One pass with no early exit: the lines are short, and nearly all of them ASCII.
-bool IsAscii(std::u16string_view line) {
-  uint32_t all_units = 0;
-  for (const char16_t c : line) all_units |= c;
-  return all_units < 0x80;
-}
-
 // Appends an ASCII line as bytes, and CR LF.
 void AppendNarrowedLine(std::u16string_view ascii, std::string& out) {
   const size_t at = out.size();
   out.resize(at + ascii.size() + 2);
-  char* p = out.data() + at;
-  for (const char16_t c : ascii) *p++ = static_cast<char>(c);
+  char* p = WriteAsciiBytes(ascii, out.data() + at);
   p[0] = '\r';
   p[1] = '\n';
 }
@@ -83,7 +74,7 @@ void AppendAnsiGroup(std::span<const std::u16string_view> lines, size_t first, s
   ascii.assign(last - first, false);
   size_t batched = 0;
   for (size_t i = first; i < last; ++i) {
-    if (IsAscii(lines[i])) {
+    if (IsAsciiText(lines[i])) {
       ascii[i - first] = true;
       continue;
     }
