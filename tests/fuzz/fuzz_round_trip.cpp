@@ -525,12 +525,28 @@ std::vector<Item> Actual(const TJGdata& jg) {
 // insertions.
 int32_t WrittenEntityCount(const TJGdata& jg) { return jg.EntN - jg.EntBlkN; }
 
-// Everything a read object holds, written again as the host's file of the read
-// `host` would be.
-std::string Rewrite(TJGdata& jg, const TJGdata& host) {
+// The host's text styles and current attributes, which the writer falls back on, are
+// those of the host's own file: a written file may open with an attribute line of an
+// entity the writer then left out, and the next read would take that as the host's.
+void TakeHostState(TJGdata& jg, const TJGdata& host) {
   jg.Mojisyu = host.Mojisyu;
   jg.CurLGrp = host.CurLGrp;
   jg.CurLay = host.CurLay;
+  jg.CurCol = host.CurCol;
+  jg.CurLtp = host.CurLtp;
+  jg.CurWid = host.CurWid;
+  jg.CurMjs = host.CurMjs;
+  jg.CurMjsW = host.CurMjsW;
+  jg.CurMjsH = host.CurMjsH;
+  jg.CurMjsD = host.CurMjsD;
+  jg.CurMjsC = host.CurMjsC;
+  jg.CurFont = host.CurFont;
+}
+
+// Everything a read object holds, written again as the host's file of the read
+// `host` would be.
+std::string Rewrite(TJGdata& jg, const TJGdata& host) {
+  TakeHostState(jg, host);
   jg.S_Init();
   jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
   return jg.SaveTempBytes();
