@@ -17,43 +17,56 @@
 
 namespace {
 
-// The encoded file: UTF-8 in a buffer allocated once for the longest possible encoding
-// and never initialised (the part that is not written is never touched); the ANSI
-// code page, whose longest form the program cannot know, in a growing string.
-struct EncodedFile {
-  std::unique_ptr<char[]> utf8;
-  size_t utf8_size = 0;
-  std::string ansi;
-  std::string_view view() const {
-    return utf8 ? std::string_view(utf8.get(), utf8_size) : std::string_view(ansi);
-  }
+// The file is encoded and handed on in groups of lines of about this many code units,
+// so that neither the whole file nor the whole buffer as one UTF-16 text is ever held a
+// second time: a group's bytes go to the file before the next group is encoded.
+constexpr size_t kEncodePieceUnits = size_t{1} << 18;
+
+// Lines [first, last) and the code units they take with their line breaks.
+struct LineGroup {
+  size_t first = 0;
+  size_t last = 0;
+  size_t units = 0;
 };
 
-size_t TotalUnitsWithBreaks(std::span<const std::u16string_view> lines, size_t count) {
-  size_t units = 0;
-  for (size_t i = 0; i < count; ++i) units += lines[i].size() + 2;
-  return units;
-}
-
-// UTF-8 with its byte-order mark, every line encoded straight into the buffer.
-EncodedFile EncodeUtf8Lines(std::span<const std::u16string_view> lines, size_t count) {
-  EncodedFile file;
-  const size_t capacity = 3 + TotalUnitsWithBreaks(lines, count) * kMaxUtf8BytesPerUnit;
-  file.utf8.reset(new char[capacity]);
-  platform::PreferLargePages(file.utf8.get(), capacity);
-  char* out = std::copy_n("\xEF\xBB\xBF", 3, file.utf8.get());
-  for (size_t i = 0; i < count; ++i) {
-    out = WriteUtf8(lines[i], out);
-    *out++ = '\r';
-    *out++ = '\n';
+// Calls handle for consecutive groups of about kEncodePieceUnits units (a longer line
+// is a group of its own); false as soon as handle returns false.
+template <typename Handle>
+bool ForEachLineGroup(std::span<const std::u16string_view> lines, Handle handle) {
+  LineGroup group;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    group.units += lines[i].size() + 2;
+    if (group.units >= kEncodePieceUnits) {
+      group.last = i + 1;
+      if (!handle(group)) return false;
+      group = LineGroup{i + 1, i + 1, 0};
+    }
   }
-  file.utf8_size = static_cast<size_t>(out - file.utf8.get());
-  return file;
+  group.last = lines.size();
+  return group.first == group.last || handle(group);
 }
 
-// Lines are converted to the ANSI code page in pieces of about this many code units,
-// so the whole buffer is never held a second time as one UTF-16 text.
-constexpr size_t kEncodePieceUnits = size_t{1} << 18;
+// UTF-8 with its byte-order mark, each group encoded straight into one buffer that
+// holds its longest possible encoding and is never initialised.
+bool WriteUtf8Lines(std::span<const std::u16string_view> lines, const platform::ByteSink& sink) {
+  if (!sink("\xEF\xBB\xBF")) return false;
+  std::unique_ptr<char[]> buffer;
+  size_t capacity = 0;
+  return ForEachLineGroup(lines, [&](const LineGroup& group) {
+    const size_t longest = group.units * kMaxUtf8BytesPerUnit;
+    if (longest > capacity) {
+      buffer.reset(new char[longest]);
+      capacity = longest;
+    }
+    char* out = buffer.get();
+    for (size_t i = group.first; i < group.last; ++i) {
+      out = WriteUtf8(lines[i], out);
+      *out++ = '\r';
+      *out++ = '\n';
+    }
+    return sink(std::string_view(buffer.get(), static_cast<size_t>(out - buffer.get())));
+  });
+}
 
 // Appends an ASCII line as bytes, and CR LF.
 void AppendNarrowedLine(std::u16string_view ascii, std::string& out) {
@@ -104,37 +117,28 @@ void AppendAnsiGroup(std::span<const std::u16string_view> lines, size_t first, s
   }
 }
 
-// The ANSI code page without a byte-order mark, in groups of lines of about
-// kEncodePieceUnits code units, so the whole buffer is never held a second time as one
-// UTF-16 text. Room for a double-byte code page is reserved, so the bytes are normally
-// never copied as they grow.
-EncodedFile EncodeAnsiLines(std::span<const std::u16string_view> lines, size_t count) {
-  EncodedFile file;
-  const size_t total_units = TotalUnitsWithBreaks(lines, count);
-  file.ansi.reserve(total_units * 2);
-  platform::PreferLargePages(file.ansi.data(), file.ansi.capacity());
+// The ANSI code page without a byte-order mark, group by group.
+bool WriteAnsiLines(std::span<const std::u16string_view> lines, const platform::ByteSink& sink) {
+  std::string piece;
   std::u16string batch;
   std::vector<bool> ascii;  // of the lines of a group
-  // A group never holds more than the whole file: a short file needs no large block.
-  batch.reserve(std::min(total_units, kEncodePieceUnits) + 2);
-  size_t first = 0;
-  size_t units = 0;
-  for (size_t i = 0; i < count; ++i) {
-    units += lines[i].size() + 2;
-    if (units >= kEncodePieceUnits) {
-      AppendAnsiGroup(lines, first, i + 1, batch, ascii, file.ansi);
-      first = i + 1;
-      units = 0;
-    }
-  }
-  if (first < count) AppendAnsiGroup(lines, first, count, batch, ascii, file.ansi);
-  return file;
+  return ForEachLineGroup(lines, [&](const LineGroup& group) {
+    piece.clear();
+    AppendAnsiGroup(lines, group.first, group.last, batch, ascii, piece);
+    return sink(piece);
+  });
 }
 
-// The file's bytes: every line followed by CR LF, in UTF-8 with its byte-order mark or
-// in the ANSI code page without one.
-EncodedFile EncodeLines(std::span<const std::u16string_view> lines, size_t count, bool utf8) {
-  return utf8 ? EncodeUtf8Lines(lines, count) : EncodeAnsiLines(lines, count);
+// The file for the buffered lines, or "hq" alone when there are none: every line
+// followed by CR LF, in UTF-8 with its byte-order mark or in the ANSI code page without
+// one. False as soon as the sink refuses a piece.
+bool WriteCommandFile(const CommandLines& lines, int32_t count, bool utf8,
+                      const platform::ByteSink& sink) {
+  static constexpr std::u16string_view kRunCheckOnly[] = {u"hq"};
+  const std::span<const std::u16string_view> written =
+      count <= 0 ? std::span<const std::u16string_view>(kRunCheckOnly)
+                 : std::span(lines.data(), static_cast<size_t>(count));
+  return utf8 ? WriteUtf8Lines(written, sink) : WriteAnsiLines(written, sink);
 }
 
 }  // namespace
@@ -149,27 +153,21 @@ void TJGdata::SendMem(std::u16string_view s) {
   t_Mem.Set(static_cast<size_t>(t_MemN) - 1, s);
 }
 
-namespace {
-
-// The file for the buffered lines, or "hq" alone when there are none.
-EncodedFile EncodeCommandFile(const CommandLines& lines, int32_t count, bool utf8) {
-  static constexpr std::u16string_view kRunCheckOnly[] = {u"hq"};
-  if (count <= 0) return EncodeLines(kRunCheckOnly, 1, utf8);
-  return EncodeLines(std::span(lines.data(), static_cast<size_t>(count)),
-                     static_cast<size_t>(count), utf8);
-}
-
-}  // namespace
-
 std::string TJGdata::SaveTempBytes() const {
-  return std::string(EncodeCommandFile(t_Mem, t_MemN, MojiCode).view());
+  std::string bytes;
+  WriteCommandFile(t_Mem, t_MemN, MojiCode, [&bytes](std::string_view piece) {
+    bytes += piece;
+    return true;
+  });
+  return bytes;
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
   bool written = false;
   try {
-    const EncodedFile file = EncodeCommandFile(t_Mem, t_MemN, MojiCode);
-    written = platform::WriteFileAtomically(fn, file.view());
+    written = platform::WriteFileAtomically(fn, [this](const platform::ByteSink& sink) {
+      return WriteCommandFile(t_Mem, t_MemN, MojiCode, sink);
+    });
   } catch (const std::bad_alloc&) {
     written = false;
   }

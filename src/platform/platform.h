@@ -40,6 +40,17 @@ void PreferLargePages(void* data, size_t bytes) noexcept;
 // target is left as it was. True when the target now holds exactly the bytes.
 bool WriteFileAtomically(const std::u16string& path, std::string_view bytes);
 
+// Where a streaming writer hands its bytes, in order. False once a write has failed;
+// the producer then stops.
+using ByteSink = std::function<bool(std::string_view bytes)>;
+
+// The same for bytes that `produce` hands to the sink piece by piece, so that a large
+// file is never held whole in memory. When produce returns false or a write fails, the
+// temporary file is removed and the target is left as it was; an exception from
+// produce removes the temporary file and passes on.
+bool WriteFileAtomically(const std::u16string& path,
+                         const std::function<bool(const ByteSink& sink)>& produce);
+
 // The system's ANSI code page (CP_ACP on Windows, CP932 on Linux). Invalid input
 // bytes become U+FFFD; characters the code page lacks become its default character.
 std::u16string AnsiToUtf16(std::string_view bytes);

@@ -1,7 +1,9 @@
-// The writer converts ASCII lines itself and hands only the others to the code page's
-// converter, group by group: the file must hold exactly the bytes of converting all
-// lines at once, whatever the lines hold (Japanese, characters the code page lacks,
-// lone surrogates, a line longer than a group).
+// The writer encodes the buffer group by group and hands each group to the file before
+// the next; in the ANSI code page it converts ASCII lines itself and hands only the
+// others to the code page's converter. The file, and the bytes of the in-memory entry,
+// must hold exactly the bytes of encoding all lines at once, whatever the lines hold
+// (Japanese, characters the code page lacks, lone surrogates, a line longer than a
+// group).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -37,6 +39,7 @@ TEST(WriterGroups, FileMatchesConvertingAllLinesAtOnce) {
     const std::string expected =
         utf8 ? std::string("\xEF\xBB\xBF").append(Utf16ToUtf8(all)) : platform::Utf16ToAnsi(all);
     EXPECT_TRUE(ReadBytes(folder.Path("out.txt")) == expected) << (utf8 ? "UTF-8" : "ANSI");
+    EXPECT_TRUE(d.SaveTempBytes() == expected) << (utf8 ? "UTF-8" : "ANSI");
   }
 }
 

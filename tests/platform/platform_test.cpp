@@ -12,6 +12,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 
 namespace {
@@ -93,6 +94,44 @@ TEST_F(PlatformFiles, ReadInPiecesGivesFullPiecesInOrder) {
   }));
   EXPECT_FALSE(platform::ReadFileInPieces(folder_ + u"missing.txt", 16,
                                           [](std::string_view) { return true; }));
+}
+
+TEST_F(PlatformFiles, StreamedWriteHoldsThePiecesInOrder) {
+  const std::u16string path = Path(u"streamed.txt");
+  std::string expected;
+  ASSERT_TRUE(platform::WriteFileAtomically(path, [&](const platform::ByteSink& sink) {
+    for (int i = 0; i < 300; ++i) {
+      const std::string piece(static_cast<size_t>(i) * 97, static_cast<char>('a' + i % 26));
+      expected += piece;
+      if (!sink(piece)) return false;
+    }
+    return true;
+  }));
+  EXPECT_TRUE(platform::ReadAllBytes(path) == expected);
+}
+
+// A producer that gives up, or throws, leaves the old target and no temporary file.
+TEST_F(PlatformFiles, AbandonedStreamedWriteKeepsTheTarget) {
+  const std::u16string path = Path(u"kept.txt");
+  ASSERT_TRUE(platform::WriteFileAtomically(path, "old"));
+  EXPECT_FALSE(platform::WriteFileAtomically(path, [](const platform::ByteSink& sink) {
+    sink("new, but half");
+    return false;
+  }));
+  EXPECT_THROW(platform::WriteFileAtomically(path,
+                                             [](const platform::ByteSink& sink) -> bool {
+                                               sink("new, but half");
+                                               throw std::bad_alloc();
+                                             }),
+               std::bad_alloc);
+  EXPECT_EQ(platform::ReadAllBytes(path), std::string("old"));
+  const std::u16string temporary_prefix =
+      std::filesystem::path(path).filename().u16string() + u".tmp";
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(platform::ExecutableFolder()))) {
+    EXPECT_FALSE(entry.path().filename().u16string().starts_with(temporary_prefix))
+        << entry.path().string();
+  }
 }
 
 TEST_F(PlatformFiles, FailedWriteLeavesNothingBehind) {

@@ -247,29 +247,43 @@ void PreferLargePages(void* data, size_t bytes) noexcept {
 #endif
 }
 
-bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+bool WriteFileAtomically(const std::u16string& path,
+                         const std::function<bool(const ByteSink& sink)>& produce) {
   const std::string target = PathToUtf8(path);
   std::string temp = target + ".tmp-XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
-  bool ok = true;
   const mode_t mask = umask(0);
   umask(mask);
-  ok = fchmod(fd, 0666 & ~mask) == 0;
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      ok = false;
-    else
-      done += static_cast<size_t>(n);
+  bool ok = fchmod(fd, 0666 & ~mask) == 0;
+  const ByteSink sink = [&](std::string_view bytes) {
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+      const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0)
+        ok = false;
+      else
+        done += static_cast<size_t>(n);
+    }
+    return ok;
+  };
+  try {
+    if (ok && !produce(sink)) ok = false;
+  } catch (...) {
+    close(fd);
+    unlink(temp.c_str());
+    throw;
   }
   if (ok) ok = fsync(fd) == 0;
   if (close(fd) != 0) ok = false;
   if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) unlink(temp.c_str());
   return ok;
+}
+
+bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+  return WriteFileAtomically(path, [bytes](const ByteSink& sink) { return sink(bytes); });
 }
 
 std::u16string AnsiToUtf16(std::string_view bytes) {

@@ -162,18 +162,29 @@ HANDLE CreateTemporaryBeside(const std::u16string& path, std::u16string& temp) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+bool WriteFileAtomically(const std::u16string& path,
+                         const std::function<bool(const ByteSink& sink)>& produce) {
   std::u16string temp;
   const HANDLE h = CreateTemporaryBeside(path, temp);
   if (h == INVALID_HANDLE_VALUE) return false;
   bool ok = true;
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const size_t chunk = bytes.size() - done > (1u << 30) ? (1u << 30) : bytes.size() - done;
-    DWORD wrote = 0;
-    ok = WriteFile(h, bytes.data() + done, static_cast<DWORD>(chunk), &wrote, nullptr) != 0 &&
-         wrote > 0;
-    done += wrote;
+  const ByteSink sink = [&](std::string_view bytes) {
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+      const size_t chunk = bytes.size() - done > (1u << 30) ? (1u << 30) : bytes.size() - done;
+      DWORD wrote = 0;
+      ok = WriteFile(h, bytes.data() + done, static_cast<DWORD>(chunk), &wrote, nullptr) != 0 &&
+           wrote > 0;
+      done += wrote;
+    }
+    return ok;
+  };
+  try {
+    if (!produce(sink)) ok = false;
+  } catch (...) {
+    CloseHandle(h);
+    DeleteFileW(Wide(temp));
+    throw;
   }
   if (ok) ok = FlushFileBuffers(h) != 0;
   if (!CloseHandle(h)) ok = false;
@@ -182,6 +193,10 @@ bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
          0;
   if (!ok) DeleteFileW(Wide(temp));
   return ok;
+}
+
+bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+  return WriteFileAtomically(path, [bytes](const ByteSink& sink) { return sink(bytes); });
 }
 
 std::u16string AnsiToUtf16(std::string_view bytes) {
