@@ -1,27 +1,60 @@
 #include "exchange/command_lines.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <new>
 #include <utility>
 
 #include "platform/platform.h"
 
-void CommandLines::BlockDeleter::operator()(char16_t* block) const {
+void CommandLines::BlockDeleter::operator()(void* block) const {
   if (aligned) {
-    ::operator delete[](block, std::align_val_t{kLargePageBytes});
+    ::operator delete (block, std::align_val_t{kLargePageBytes});
   } else {
-    delete[] block;
+    ::operator delete(block);
   }
 }
 
-CommandLines::Block CommandLines::NewBlock(size_t units) {
-  const size_t bytes = units * sizeof(char16_t);
-  if (bytes < kLargePageBytes) return Block(new char16_t[units], BlockDeleter{false});
-  void* const memory = ::operator new[](bytes, std::align_val_t{kLargePageBytes});
-  Block block(static_cast<char16_t*>(memory), BlockDeleter{true});
-  // Filled line by line from the start.
+namespace {
+
+// Uninitialised memory of at least `bytes`, on a 2 MB boundary when it is that large,
+// so that all of it can be mapped with large pages; the caller fills it from the start.
+void* NewMemory(size_t bytes, size_t large_page_bytes, bool& aligned) {
+  aligned = bytes >= large_page_bytes;
+  if (!aligned) return ::operator new(bytes);
+  void* const memory = ::operator new (bytes, std::align_val_t{large_page_bytes});
   platform::PreferLargePages(memory, bytes);
-  return block;
+  return memory;
+}
+
+}  // namespace
+
+CommandLines::Block CommandLines::NewBlock(size_t units) {
+  if (units > SIZE_MAX / sizeof(char16_t)) throw std::bad_alloc();
+  bool aligned = false;
+  void* const memory = NewMemory(units * sizeof(char16_t), kLargePageBytes, aligned);
+  return Block(static_cast<char16_t*>(memory), BlockDeleter{aligned});
+}
+
+CommandLines::Segment CommandLines::NewSegment(size_t lines) {
+  bool aligned = false;
+  void* const memory = NewMemory(lines * sizeof(std::u16string_view), kLargePageBytes, aligned);
+  return Segment(static_cast<std::u16string_view*>(memory), BlockDeleter{aligned});
+}
+
+void CommandLines::reserve(size_t lines) {
+  if (lines <= capacity()) return;
+  const size_t segments =
+      lines <= kFirstSegmentLines
+          ? 1
+          : 1 + (lines - kFirstSegmentLines + kSegmentLines - 1) / kSegmentLines;
+  // The table of segments first: a count no memory could hold fails here, before any
+  // segment is allocated.
+  segments_.reserve(segments);
+  while (segments_.size() < segments) {
+    segments_.push_back(NewSegment(segments_.empty() ? kFirstSegmentLines : kSegmentLines));
+  }
 }
 
 char16_t* CommandLines::Room(size_t units) {
@@ -41,13 +74,10 @@ char16_t* CommandLines::Room(size_t units) {
   return room;
 }
 
-void CommandLines::Grow() {
-  // Grow by doubling, as the vector would, and let the new room, which is filled line
-  // by line, be mapped with large pages.
-  lines_.reserve(std::max(lines_.capacity() * 2, size_t{4096}));
-  const size_t filled = lines_.size();
-  platform::PreferLargePages(lines_.data() + filled,
-                             (lines_.capacity() - filled) * sizeof(std::u16string_view));
+void CommandLines::Append(std::u16string_view stored) {
+  if (stored_ == capacity()) reserve(stored_ + 1);
+  std::construct_at(&StoredSlot(stored_), stored);
+  ++stored_;
 }
 
 void CommandLines::Set(size_t i, std::u16string_view text) {
@@ -57,18 +87,17 @@ void CommandLines::Set(size_t i, std::u16string_view text) {
     std::copy(text.begin(), text.end(), room);
     stored = std::u16string_view(room, text.size());
   }
-  if (i < lines_.size()) {
-    lines_[i] = stored;
+  if (i < stored_) {
+    StoredSlot(i) = stored;
     return;
   }
-  if (i > lines_.size()) lines_.resize(i);  // the entries between read as empty anyway
-  if (lines_.size() == lines_.capacity()) Grow();
-  lines_.push_back(stored);
+  while (stored_ < i) Append(std::u16string_view());  // the entries between read as empty
+  Append(stored);
 }
 
 void CommandLines::clear() {
   size_ = 0;
-  lines_.clear();
+  stored_ = 0;
   if (blocks_.size() > 1) blocks_.erase(blocks_.begin() + 1, blocks_.end());
   if (blocks_.empty()) {
     free_ = nullptr;
@@ -81,7 +110,8 @@ void CommandLines::clear() {
 
 void CommandLines::swap(CommandLines& other) noexcept {
   std::swap(size_, other.size_);
-  lines_.swap(other.lines_);
+  std::swap(stored_, other.stored_);
+  segments_.swap(other.segments_);
   blocks_.swap(other.blocks_);
   std::swap(first_block_units_, other.first_block_units_);
   std::swap(free_, other.free_);

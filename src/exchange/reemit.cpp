@@ -156,22 +156,6 @@ void WriteEntry(TJGdata& d, const TJwwEntNo& entry, const Overrides& o) {
 
 bool EscapePollDue(int32_t position) { return position % kEscapePollInterval == 0; }
 
-// Room in the command buffer for the lines a run is about to write, so that the buffer
-// is not copied again and again as it grows. Most entities take one line, with an
-// attribute line now and then; texts and dimensions take a few. Only a hint: capacity
-// that is never used is never touched, and a low guess costs speed, not correctness.
-void ReserveCommandLines(CommandLines& lines, int32_t line_count, int32_t entity_count) {
-  constexpr int64_t kBlock = 1000;
-  const int64_t wanted = int64_t{line_count} + 2 * int64_t{entity_count} + kBlock;
-  const int64_t rounded = (wanted + kBlock - 1) / kBlock * kBlock;
-  if (rounded <= static_cast<int64_t>(lines.capacity())) return;
-  try {
-    lines.reserve(static_cast<size_t>(rounded));
-  } catch (const std::exception&) {
-    // Not enough room at once: the buffer grows block by block as it always can.
-  }
-}
-
 // Entity flag lines ("z1" to "z5") qualify the entity command that follows them. When
 // that command rejects its entity and writes nothing, the flag lines written for it
 // from position `from` on are taken back: left in the buffer they would attach to the
@@ -376,7 +360,6 @@ void TJGdata::S_EntSolidG(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t
 void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                        int32_t a7, int32_t a8) {
   const Overrides overrides{a1, a2, a3, a4, a5, a6, a7, a8};
-  ReserveCommandLines(t_Mem, t_MemN, EntN);
   if (Zusun) SendMem(u"bz");
   for (int32_t p = 0; p < EntN; ++p) {
     if (EscapePollDue(p) && EscapePressed()) {
@@ -398,7 +381,6 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
 void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                         int32_t a7, int32_t a8) {
   const Overrides overrides{a1, a2, a3, a4, a5, a6, a7, a8};
-  ReserveCommandLines(t_Mem, t_MemN, EntN);
   if (Zusun) SendMem(u"bz");
   int32_t cn = 0;
   bool stopped = false;

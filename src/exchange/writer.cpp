@@ -46,10 +46,9 @@ bool ForEachLineGroup(std::span<const std::u16string_view> lines, Handle handle)
   return group.first == group.last || handle(group);
 }
 
-// UTF-8 with its byte-order mark, each group encoded straight into one buffer that
-// holds its longest possible encoding and is never initialised.
+// UTF-8, each group encoded straight into one buffer that holds its longest possible
+// encoding and is never initialised.
 bool WriteUtf8Lines(std::span<const std::u16string_view> lines, const platform::ByteSink& sink) {
-  if (!sink("\xEF\xBB\xBF")) return false;
   std::unique_ptr<char[]> buffer;
   size_t capacity = 0;
   return ForEachLineGroup(lines, [&](const LineGroup& group) {
@@ -117,7 +116,7 @@ void AppendAnsiGroup(std::span<const std::u16string_view> lines, size_t first, s
   }
 }
 
-// The ANSI code page without a byte-order mark, group by group.
+// The ANSI code page, group by group.
 bool WriteAnsiLines(std::span<const std::u16string_view> lines, const platform::ByteSink& sink) {
   std::string piece;
   std::u16string batch;
@@ -135,10 +134,13 @@ bool WriteAnsiLines(std::span<const std::u16string_view> lines, const platform::
 bool WriteCommandFile(const CommandLines& lines, int32_t count, bool utf8,
                       const platform::ByteSink& sink) {
   static constexpr std::u16string_view kRunCheckOnly[] = {u"hq"};
-  const std::span<const std::u16string_view> written =
-      count <= 0 ? std::span<const std::u16string_view>(kRunCheckOnly)
-                 : std::span(lines.data(), static_cast<size_t>(count));
-  return utf8 ? WriteUtf8Lines(written, sink) : WriteAnsiLines(written, sink);
+  if (utf8 && !sink("\xEF\xBB\xBF")) return false;
+  const auto write_run = [&](const std::u16string_view* views, size_t n) {
+    const std::span<const std::u16string_view> run(views, n);
+    return utf8 ? WriteUtf8Lines(run, sink) : WriteAnsiLines(run, sink);
+  };
+  if (count <= 0) return write_run(kRunCheckOnly, 1);
+  return lines.ForEachRun(static_cast<size_t>(count), write_run);
 }
 
 }  // namespace
