@@ -29,8 +29,9 @@ struct LineGroup {
   size_t units = 0;
 };
 
-// Calls handle for consecutive groups of about kEncodePieceUnits units (a longer line
-// is a group of its own); false as soon as handle returns false.
+// Calls handle for consecutive groups of lines: each ends with the line that brings it
+// to kEncodePieceUnits units, however long that line is. False as soon as handle
+// returns false.
 template <typename Handle>
 bool ForEachLineGroup(std::span<const std::u16string_view> lines, Handle handle) {
   LineGroup group;
@@ -44,27 +45,6 @@ bool ForEachLineGroup(std::span<const std::u16string_view> lines, Handle handle)
   }
   group.last = lines.size();
   return group.first == group.last || handle(group);
-}
-
-// UTF-8, each group encoded straight into one buffer that holds its longest possible
-// encoding and is never initialised.
-bool WriteUtf8Lines(std::span<const std::u16string_view> lines, const platform::ByteSink& sink) {
-  std::unique_ptr<char[]> buffer;
-  size_t capacity = 0;
-  return ForEachLineGroup(lines, [&](const LineGroup& group) {
-    const size_t longest = group.units * kMaxUtf8BytesPerUnit;
-    if (longest > capacity) {
-      buffer.reset(new char[longest]);
-      capacity = longest;
-    }
-    char* out = buffer.get();
-    for (size_t i = group.first; i < group.last; ++i) {
-      out = WriteUtf8(lines[i], out);
-      *out++ = '\r';
-      *out++ = '\n';
-    }
-    return sink(std::string_view(buffer.get(), static_cast<size_t>(out - buffer.get())));
-  });
 }
 
 // Appends an ASCII line as bytes, and CR LF.
@@ -116,31 +96,66 @@ void AppendAnsiGroup(std::span<const std::u16string_view> lines, size_t first, s
   }
 }
 
-// The ANSI code page, group by group.
-bool WriteAnsiLines(std::span<const std::u16string_view> lines, const platform::ByteSink& sink) {
-  std::string piece;
-  std::u16string batch;
-  std::vector<bool> ascii;  // of the lines of a group
-  return ForEachLineGroup(lines, [&](const LineGroup& group) {
-    piece.clear();
-    AppendAnsiGroup(lines, group.first, group.last, batch, ascii, piece);
-    return sink(piece);
-  });
-}
+// Encodes runs of lines group by group and hands each group's bytes to the sink, every
+// line followed by CR LF; its buffers serve every run of one file.
+class LineEncoder {
+ public:
+  LineEncoder(bool utf8, const platform::ByteSink& sink) : utf8_(utf8), sink_(sink) {}
 
-// The file for the buffered lines, or "hq" alone when there are none: every line
-// followed by CR LF, in UTF-8 with its byte-order mark or in the ANSI code page without
-// one. False as soon as the sink refuses a piece.
+  // False as soon as the sink refuses a piece.
+  bool Write(std::span<const std::u16string_view> lines) {
+    return ForEachLineGroup(lines, [&](const LineGroup& group) {
+      return utf8_ ? WriteUtf8Group(lines, group) : WriteAnsiGroup(lines, group);
+    });
+  }
+
+ private:
+  // UTF-8, straight into a buffer that holds the group's longest possible encoding and
+  // is never initialised.
+  bool WriteUtf8Group(std::span<const std::u16string_view> lines, const LineGroup& group) {
+    const size_t longest = group.units * kMaxUtf8BytesPerUnit;
+    if (longest > utf8_capacity_) {
+      utf8_buffer_.reset(new char[longest]);
+      utf8_capacity_ = longest;
+    }
+    char* out = utf8_buffer_.get();
+    for (size_t i = group.first; i < group.last; ++i) {
+      out = WriteUtf8(lines[i], out);
+      *out++ = '\r';
+      *out++ = '\n';
+    }
+    return sink_(
+        std::string_view(utf8_buffer_.get(), static_cast<size_t>(out - utf8_buffer_.get())));
+  }
+
+  bool WriteAnsiGroup(std::span<const std::u16string_view> lines, const LineGroup& group) {
+    ansi_piece_.clear();
+    AppendAnsiGroup(lines, group.first, group.last, batch_, ascii_, ansi_piece_);
+    return sink_(ansi_piece_);
+  }
+
+  bool utf8_;
+  const platform::ByteSink& sink_;
+  std::unique_ptr<char[]> utf8_buffer_;
+  size_t utf8_capacity_ = 0;
+  std::string ansi_piece_;
+  std::u16string batch_;     // the non-ASCII lines of a group
+  std::vector<bool> ascii_;  // of the lines of a group
+};
+
+// The file for the buffered lines, or "hq" alone when there are none: UTF-8 with its
+// byte-order mark, or the ANSI code page without one. False as soon as the sink refuses
+// a piece.
 bool WriteCommandFile(const CommandLines& lines, int32_t count, bool utf8,
                       const platform::ByteSink& sink) {
   static constexpr std::u16string_view kRunCheckOnly[] = {u"hq"};
   if (utf8 && !sink("\xEF\xBB\xBF")) return false;
-  const auto write_run = [&](const std::u16string_view* views, size_t n) {
-    const std::span<const std::u16string_view> run(views, n);
-    return utf8 ? WriteUtf8Lines(run, sink) : WriteAnsiLines(run, sink);
-  };
-  if (count <= 0) return write_run(kRunCheckOnly, 1);
-  return lines.ForEachRun(static_cast<size_t>(count), write_run);
+  LineEncoder encoder(utf8, sink);
+  if (count <= 0) return encoder.Write(kRunCheckOnly);
+  return lines.ForEachRun(static_cast<size_t>(count),
+                          [&encoder](const std::u16string_view* views, size_t n) {
+                            return encoder.Write(std::span(views, n));
+                          });
 }
 
 }  // namespace
