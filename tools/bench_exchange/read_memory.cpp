@@ -1,0 +1,147 @@
+// Peak memory of reading a realistic host file of a million entities (Linux): how much
+// the resident memory of a process grows at most while OpenTempFile reads the file and
+// its records are held, against the file's size; and how much of that the records
+// themselves take, as the exchange object lays them out.
+//   bench_read_memory [--entities=N]
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/text_codec.h"
+#include "exchange/jg_data.h"
+#include "platform/platform.h"
+#include "sample_exchange_file.h"
+
+namespace {
+
+// Resident memory now and at its peak since the last reset, in bytes.
+struct ResidentMemory {
+  int64_t now = 0;
+  int64_t peak = 0;
+};
+
+ResidentMemory ReadResidentMemory() {
+  std::ifstream status("/proc/self/status");
+  ResidentMemory memory;
+  std::string line;
+  while (std::getline(status, line)) {
+    std::istringstream fields(line);
+    std::string name;
+    int64_t kilobytes = 0;
+    fields >> name >> kilobytes;
+    if (name == "VmRSS:") memory.now = kilobytes * 1024;
+    if (name == "VmHWM:") memory.peak = kilobytes * 1024;
+  }
+  return memory;
+}
+
+// Starts the peak over from the present resident memory.
+bool ResetPeak() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
+
+// The bytes the record arrays and the file-order index take up to their counts, and
+// the heap text of the strings they hold.
+int64_t RecordBytes(const TJGdata& jg) {
+  const auto array = [](int32_t count, size_t record) {
+    return static_cast<int64_t>(count) * static_cast<int64_t>(record);
+  };
+  int64_t bytes =
+      array(jg.EntN, sizeof(TJwwEntNo)) + array(jg.EntLineN, sizeof(TJwwEntLine)) +
+      array(jg.EntCircN, sizeof(TJwwEntCircle)) + array(jg.EntArcN, sizeof(TJwwEntArc)) +
+      array(jg.EntTextN, sizeof(TJwwEntText)) + array(jg.EntPntN, sizeof(TJwwEntPnt)) +
+      array(jg.EntMarkN, sizeof(TJwwEntMark)) + array(jg.EntDimN, sizeof(TJwwEntDim)) +
+      array(jg.EntBlkN, sizeof(TJwwEntBlk)) + array(jg.EntSld2N, sizeof(TJwwEntSld2)) +
+      array(jg.EntSld3N, sizeof(TJwwEntSld3)) + array(jg.EntSld4N, sizeof(TJwwEntSld4)) +
+      array(jg.EntSldCN, sizeof(TJwwEntSldC)) + array(jg.EntSldEN, sizeof(TJwwEntSldC)) +
+      array(jg.EntSldON, sizeof(TJwwEntSldD)) + array(jg.EntSldGN, sizeof(TJwwEntSldD));
+  // A string longer than its in-place room keeps its text (and a terminator) on the heap.
+  const auto heap = [](const std::u16string& s) -> int64_t {
+    return s.capacity() > std::u16string().capacity()
+               ? static_cast<int64_t>((s.capacity() + 1) * sizeof(char16_t))
+               : 0;
+  };
+  for (int32_t i = 0; i < jg.EntTextN; ++i) {
+    bytes +=
+        heap(jg.EntText[static_cast<size_t>(i)].st) + heap(jg.EntText[static_cast<size_t>(i)].fo);
+  }
+  for (int32_t i = 0; i < jg.EntDimN; ++i) {
+    bytes += heap(jg.EntDim[static_cast<size_t>(i)].txt.st) +
+             heap(jg.EntDim[static_cast<size_t>(i)].txt.fo);
+  }
+  return bytes;
+}
+
+std::filesystem::path WriteSample(SampleEncoding encoding, int64_t entities,
+                                  const std::filesystem::path& path, int64_t& bytes) {
+  const SampleExchangeFile file = MakeSampleExchangeFile(entities, encoding);
+  std::ofstream(path, std::ios::binary)
+      .write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
+  bytes = static_cast<int64_t>(file.bytes.size());
+  return path;
+}
+
+// Reads the file in a child process of its own, so that each read starts from the same
+// heap, and prints the figures. True when the read made every entity.
+bool Measure(const char* name, const std::filesystem::path& path, int64_t file_bytes,
+             int64_t entities) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (!ResetPeak()) {
+      std::fprintf(stderr, "bench_read_memory: the peak of resident memory cannot be reset\n");
+      _exit(1);
+    }
+    const ResidentMemory before = ReadResidentMemory();
+    TJGdata jg;
+    if (!jg.OpenTempFile(Utf8ToUtf16(path.string()))) _exit(1);
+    const ResidentMemory after = ReadResidentMemory();
+    const double mb = 1e6;
+    const int64_t growth = after.peak - before.now;
+    const int64_t records = RecordBytes(jg);
+    std::printf(
+        "%-9s file %7.2f MB  peak growth %7.2f MB = %.2fx file  records %7.2f MB = %.2fx file\n",
+        name, static_cast<double>(file_bytes) / mb, static_cast<double>(growth) / mb,
+        static_cast<double>(growth) / static_cast<double>(file_bytes),
+        static_cast<double>(records) / mb,
+        static_cast<double>(records) / static_cast<double>(file_bytes));
+    std::fflush(stdout);
+    _exit(jg.EntN == entities ? 0 : 1);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::FixFloatingPointMode();
+  int64_t entities = 1000000;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--entities=", 11) == 0) entities = std::atoll(argv[i] + 11);
+  }
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("r803-read-memory-" +
+       std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::filesystem::create_directories(folder);
+  int64_t utf8_bytes = 0;
+  int64_t sjis_bytes = 0;
+  const auto utf8 =
+      WriteSample(SampleEncoding::Utf8WithMark, entities, folder / "utf8.txt", utf8_bytes);
+  const auto sjis =
+      WriteSample(SampleEncoding::ShiftJis, entities, folder / "sjis.txt", sjis_bytes);
+  const bool ok = Measure("UTF-8", utf8, utf8_bytes, entities) &&
+                  Measure("Shift_JIS", sjis, sjis_bytes, entities);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return ok ? 0 : 1;
+}
