@@ -99,11 +99,12 @@ class CommandLines {
   const_iterator begin() const { return const_iterator(this, 0); }
   const_iterator end() const { return const_iterator(this, stored_); }
 
-  // Calls run(views, n) for the first `count` stored lines (count <= the lines stored),
+  // Calls run(views, n) for the first `count` stored lines (at most the lines stored),
   // in order, as consecutive arrays of n views; stops and returns false as soon as run
   // does.
   template <typename Run>
   bool ForEachRun(size_t count, Run run) const {
+    count = std::min(count, stored_);
     for (size_t k = 0; SegmentStart(k) < count; ++k) {
       const size_t first = SegmentStart(k);
       const size_t last = std::min(count, SegmentStart(k + 1));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <span>
@@ -152,10 +153,21 @@ bool WriteCommandFile(const CommandLines& lines, int32_t count, bool utf8,
   if (utf8 && !sink("\xEF\xBB\xBF")) return false;
   LineEncoder encoder(utf8, sink);
   if (count <= 0) return encoder.Write(kRunCheckOnly);
-  return lines.ForEachRun(static_cast<size_t>(count),
-                          [&encoder](const std::u16string_view* views, size_t n) {
-                            return encoder.Write(std::span(views, n));
-                          });
+  // A count set beyond the lines stored (t_MemN is a public field) writes the entries
+  // beyond them as what they read as: empty lines.
+  const size_t wanted = static_cast<size_t>(count);
+  const size_t stored = std::min(wanted, static_cast<size_t>(lines.end() - lines.begin()));
+  const bool written =
+      lines.ForEachRun(stored, [&encoder](const std::u16string_view* views, size_t n) {
+        return encoder.Write(std::span(views, n));
+      });
+  static constexpr std::u16string_view kEmptyLines[64] = {};
+  for (size_t left = wanted - stored; written && left > 0;) {
+    const size_t n = std::min(left, std::size(kEmptyLines));
+    if (!encoder.Write(std::span(kEmptyLines, n))) return false;
+    left -= n;
+  }
+  return written;
 }
 
 }  // namespace

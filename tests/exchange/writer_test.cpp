@@ -73,6 +73,20 @@ TEST(ExchangeWriter, BufferGrowsInBlocksAndOnlyItsLinesAreWritten) {
   EXPECT_EQ(ReadBytes(folder.Path("again.txt")), expected);
 }
 
+// t_MemN is a public field: a count raised past the lines sent writes the entries
+// beyond them as they read, empty, within the buffer's blocks and beyond them.
+TEST(ExchangeWriter, CountBeyondTheLinesSentWritesEmptyLines) {
+  TJGdata d;
+  d.SendMem(u"lg0");
+  d.SendMem(u"ly1");
+  for (const int32_t count : {5, 1000, 5000}) {
+    d.t_MemN = count;
+    std::string expected = "lg0\r\nly1\r\n";
+    for (int32_t i = 2; i < count; ++i) expected += "\r\n";
+    EXPECT_EQ(d.SaveTempBytes(), expected) << count;
+  }
+}
+
 TEST(ExchangeWriter, FailedWriteReportsFalseAndLeavesNothingBehind) {
   TempFolder folder;
   TJGdata d;
