@@ -157,17 +157,17 @@ bool WriteCommandFile(const CommandLines& lines, int32_t count, bool utf8,
   // beyond them as what they read as: empty lines.
   const size_t wanted = static_cast<size_t>(count);
   const size_t stored = std::min(wanted, static_cast<size_t>(lines.end() - lines.begin()));
-  const bool written =
-      lines.ForEachRun(stored, [&encoder](const std::u16string_view* views, size_t n) {
+  if (!lines.ForEachRun(stored, [&encoder](const std::u16string_view* views, size_t n) {
         return encoder.Write(std::span(views, n));
-      });
+      }))
+    return false;
   static constexpr std::u16string_view kEmptyLines[64] = {};
-  for (size_t left = wanted - stored; written && left > 0;) {
+  for (size_t left = wanted - stored; left > 0;) {
     const size_t n = std::min(left, std::size(kEmptyLines));
     if (!encoder.Write(std::span(kEmptyLines, n))) return false;
     left -= n;
   }
-  return written;
+  return true;
 }
 
 }  // namespace

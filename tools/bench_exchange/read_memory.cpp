@@ -79,13 +79,12 @@ int64_t RecordBytes(const TJGdata& jg) {
   return bytes;
 }
 
-std::filesystem::path WriteSample(SampleEncoding encoding, int64_t entities,
-                                  const std::filesystem::path& path, int64_t& bytes) {
+// Writes the sample file and returns its size in bytes.
+int64_t WriteSample(SampleEncoding encoding, int64_t entities, const std::filesystem::path& path) {
   const SampleExchangeFile file = MakeSampleExchangeFile(entities, encoding);
   std::ofstream(path, std::ios::binary)
       .write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
-  bytes = static_cast<int64_t>(file.bytes.size());
-  return path;
+  return static_cast<int64_t>(file.bytes.size());
 }
 
 // Reads the file in a child process of its own, so that each read starts from the same
@@ -133,12 +132,10 @@ int main(int argc, char** argv) {
       ("r803-read-memory-" +
        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::filesystem::create_directories(folder);
-  int64_t utf8_bytes = 0;
-  int64_t sjis_bytes = 0;
-  const auto utf8 =
-      WriteSample(SampleEncoding::Utf8WithMark, entities, folder / "utf8.txt", utf8_bytes);
-  const auto sjis =
-      WriteSample(SampleEncoding::ShiftJis, entities, folder / "sjis.txt", sjis_bytes);
+  const std::filesystem::path utf8 = folder / "utf8.txt";
+  const std::filesystem::path sjis = folder / "sjis.txt";
+  const int64_t utf8_bytes = WriteSample(SampleEncoding::Utf8WithMark, entities, utf8);
+  const int64_t sjis_bytes = WriteSample(SampleEncoding::ShiftJis, entities, sjis);
   const bool ok = Measure("UTF-8", utf8, utf8_bytes, entities) &&
                   Measure("Shift_JIS", sjis, sjis_bytes, entities);
   std::error_code ignored;
