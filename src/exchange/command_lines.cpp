@@ -6,11 +6,12 @@
 #include <new>
 #include <utility>
 
+#include "common/copy_units.h"
 #include "platform/platform.h"
 
 void CommandLines::BlockDeleter::operator()(void* block) const {
-  if (aligned) {
-    ::operator delete (block, std::align_val_t{kLargePageBytes});
+  if (large_buffer_bytes != 0) {
+    platform::DeleteLargeBuffer(block, large_buffer_bytes);
   } else {
     ::operator delete(block);
   }
@@ -18,29 +19,28 @@ void CommandLines::BlockDeleter::operator()(void* block) const {
 
 namespace {
 
-// Uninitialised memory of at least `bytes`, on a 2 MB boundary when it is that large,
-// so that all of it can be mapped with large pages; the caller fills it from the start.
-void* NewMemory(size_t bytes, size_t large_page_bytes, bool& aligned) {
-  aligned = bytes >= large_page_bytes;
-  if (!aligned) return ::operator new(bytes);
-  void* const memory = ::operator new (bytes, std::align_val_t{large_page_bytes});
-  platform::PreferLargePages(memory, bytes);
-  return memory;
+// Uninitialised memory of at least `bytes`, a large buffer of the platform when it is
+// that large (mapped with large pages where they are offered); the caller fills it from
+// the start. `large_buffer_bytes` tells the deleter which it is.
+void* NewMemory(size_t bytes, size_t large_page_bytes, size_t& large_buffer_bytes) {
+  large_buffer_bytes = bytes >= large_page_bytes ? bytes : 0;
+  return large_buffer_bytes != 0 ? platform::NewLargeBuffer(bytes) : ::operator new(bytes);
 }
 
 }  // namespace
 
 CommandLines::Block CommandLines::NewBlock(size_t units) {
   if (units > SIZE_MAX / sizeof(char16_t)) throw std::bad_alloc();
-  bool aligned = false;
-  void* const memory = NewMemory(units * sizeof(char16_t), kLargePageBytes, aligned);
-  return Block(static_cast<char16_t*>(memory), BlockDeleter{aligned});
+  size_t large_buffer_bytes = 0;
+  void* const memory = NewMemory(units * sizeof(char16_t), kLargePageBytes, large_buffer_bytes);
+  return Block(static_cast<char16_t*>(memory), BlockDeleter{large_buffer_bytes});
 }
 
 CommandLines::Segment CommandLines::NewSegment(size_t lines) {
-  bool aligned = false;
-  void* const memory = NewMemory(lines * sizeof(std::u16string_view), kLargePageBytes, aligned);
-  return Segment(static_cast<std::u16string_view*>(memory), BlockDeleter{aligned});
+  size_t large_buffer_bytes = 0;
+  void* const memory =
+      NewMemory(lines * sizeof(std::u16string_view), kLargePageBytes, large_buffer_bytes);
+  return Segment(static_cast<std::u16string_view*>(memory), BlockDeleter{large_buffer_bytes});
 }
 
 void CommandLines::reserve(size_t lines) {
@@ -84,7 +84,7 @@ void CommandLines::Set(size_t i, std::u16string_view text) {
   std::u16string_view stored;
   if (!text.empty()) {
     char16_t* const room = Room(text.size());
-    std::copy(text.begin(), text.end(), room);
+    CopyUnits(text.data(), text.size(), room);
     stored = std::u16string_view(room, text.size());
   }
   if (i < stored_) {

@@ -122,8 +122,8 @@ class CommandLines {
   void swap(CommandLines& other) noexcept;
 
  private:
-  // Views of the first segment; every later segment holds 2 MB of views, and starts on
-  // a 2 MB boundary so that the system can map it with large pages. A few lines take
+  // Views of the first segment; every later segment holds 2 MB of views, a large
+  // buffer that the system can map with large pages. A few lines take
   // little room.
   static constexpr size_t kFirstSegmentLines = size_t{1} << 12;
   static constexpr size_t kSegmentShift = 17;
@@ -136,11 +136,12 @@ class CommandLines {
   static constexpr size_t kFirstBlockUnits = size_t{1} << 15;
   static constexpr size_t kLargestBlockUnits = size_t{1} << 24;
 
-  // Blocks of 2 MB and more start on a 2 MB boundary, so that all of each can be
-  // mapped with large pages (one page fault per 2 MB instead of 512).
+  // Blocks of 2 MB and more are the platform's large buffers: aligned so that all of
+  // each can be mapped with large pages (one page fault per 2 MB instead of 512) and
+  // kept for the next buffer when freed, where the system's heap would not keep them.
   static constexpr size_t kLargePageBytes = size_t{1} << 21;
   struct BlockDeleter {
-    bool aligned = false;
+    size_t large_buffer_bytes = 0;  // 0 for memory from operator new
     void operator()(void* block) const;
   };
   using Block = std::unique_ptr<char16_t[], BlockDeleter>;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/copy_units.h"
 #include "common/number_text_append.h"
 
 std::u16string WithoutControlCharacters(std::u16string_view text) {
@@ -24,7 +25,7 @@ CommandLineText::CommandLineText(std::u16string_view keyword,
                                  std::initializer_list<double> values) {
   char16_t* p = Room(keyword.size() + values.size() * (kFloatTextCapacity + 1));
   char16_t* const first = p;
-  p = std::copy(keyword.begin(), keyword.end(), p);
+  p = CopyUnits(keyword.data(), keyword.size(), p);
   for (const double value : values) {
     if (p != first) *p++ = u' ';
     p += WriteFloatFileText(p, value);
@@ -33,7 +34,7 @@ CommandLineText::CommandLineText(std::u16string_view keyword,
 }
 
 void CommandLineText::Append(std::u16string_view text) {
-  std::copy(text.begin(), text.end(), Room(text.size()));
+  CopyUnits(text.data(), text.size(), Room(text.size()));
   size_ += text.size();
 }
 

@@ -35,6 +35,14 @@ bool ReadFileInPieces(const std::u16string& path, size_t piece_size,
 // where the system offers no such hint; never fails.
 void PreferLargePages(void* data, size_t bytes) noexcept;
 
+// Memory for a large buffer (megabytes) that is filled from the start: `bytes` of
+// uninitialised memory, aligned for large pages and mapped with them where the system
+// offers them; freed buffers may be kept for the next ones, as the heap keeps freed
+// memory. std::bad_alloc when it cannot be had. Give it back with DeleteLargeBuffer and
+// the same size.
+void* NewLargeBuffer(size_t bytes);
+void DeleteLargeBuffer(void* data, size_t bytes) noexcept;
+
 // Writes the bytes to a temporary file in the target's folder, flushes it and then
 // replaces the target in one step. On failure the temporary file is removed and the
 // target is left as it was. True when the target now holds exactly the bytes.

@@ -98,4 +98,23 @@ TEST(CommandLines, ClearedAndSwappedBuffersStayWhole) {
   EXPECT_EQ(b[4096], Expected(4096));
 }
 
+// After clear() the text of the lines before is still there and is overwritten from
+// its start: a tool that sends one of its old lines again hands over text that
+// overlaps the room it is copied to.
+TEST(CommandLines, OldLineSentAgainAfterClearIsKept) {
+  for (const size_t length : {size_t{5}, size_t{30}, size_t{50}, size_t{100}}) {
+    CommandLines lines;
+    lines.resize(2);
+    lines.Set(0, u"lg0 lc1 lt2");
+    std::u16string text;
+    for (size_t i = 0; i < length; ++i) text += static_cast<char16_t>(u'ぁ' + i);
+    lines.Set(1, text);
+    const std::u16string_view old = lines[1];
+    lines.clear();
+    lines.resize(1);
+    lines.Set(0, old);
+    EXPECT_EQ(lines[0], text) << length;
+  }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -211,5 +212,53 @@ TEST(PlatformNumbers, SeparatorsAreSingleCharacters) {
   EXPECT_NE(s.decimal, u'\0');
   EXPECT_LE(s.thousands.size(), 3u);
 }
+
+// Large buffers are whole and writable, several at a time, and one freed and taken
+// again is whole as well.
+TEST(PlatformLargeBuffers, BuffersAreWholeAndApart) {
+  constexpr size_t kBytes = size_t{4} << 20;
+  std::vector<char*> buffers;
+  for (int k = 0; k < 3; ++k) {
+    buffers.push_back(static_cast<char*>(platform::NewLargeBuffer(kBytes)));
+    std::fill(buffers.back(), buffers.back() + kBytes, static_cast<char>('a' + k));
+  }
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(std::count(buffers[static_cast<size_t>(k)], buffers[static_cast<size_t>(k)] + kBytes,
+                         static_cast<char>('a' + k)),
+              static_cast<std::ptrdiff_t>(kBytes));
+  }
+  platform::DeleteLargeBuffer(buffers[1], kBytes);
+  char* const again = static_cast<char*>(platform::NewLargeBuffer(kBytes));
+  std::fill(again, again + kBytes, 'z');
+  EXPECT_EQ(std::count(buffers[0], buffers[0] + kBytes, 'a'), static_cast<std::ptrdiff_t>(kBytes));
+  EXPECT_EQ(std::count(buffers[2], buffers[2] + kBytes, 'c'), static_cast<std::ptrdiff_t>(kBytes));
+  platform::DeleteLargeBuffer(again, kBytes);
+  platform::DeleteLargeBuffer(buffers[0], kBytes);
+  platform::DeleteLargeBuffer(buffers[2], kBytes);
+}
+
+#ifdef _WIN32
+// The Windows heap would give a freed large block back to the system, and the next one
+// would pay the page faults of fresh memory again: a freed buffer serves the next one
+// of its size, also after far more buffers than are kept were freed.
+TEST(PlatformLargeBuffers, FreedBufferServesTheNextOfItsSize) {
+  constexpr size_t kBytes = size_t{6} << 20;
+  void* const first = platform::NewLargeBuffer(kBytes);
+  platform::DeleteLargeBuffer(first, kBytes);
+  void* const second = platform::NewLargeBuffer(kBytes);
+  EXPECT_EQ(second, first);
+  platform::DeleteLargeBuffer(second, kBytes);
+
+  std::vector<char*> many;
+  for (int k = 0; k < 40; ++k) {
+    many.push_back(static_cast<char*>(platform::NewLargeBuffer(kBytes)));
+    many.back()[0] = many.back()[kBytes - 1] = 'x';
+  }
+  for (char* buffer : many) platform::DeleteLargeBuffer(buffer, kBytes);
+  void* const after = platform::NewLargeBuffer(kBytes);
+  EXPECT_NE(std::find(many.begin(), many.end(), after), many.end());
+  platform::DeleteLargeBuffer(after, kBytes);
+}
+#endif
 
 }  // namespace
