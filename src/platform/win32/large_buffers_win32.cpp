@@ -15,8 +15,9 @@ namespace platform {
 namespace {
 
 // At most this much memory of freed buffers is kept for the next ones: the command
-// buffer of about a million entities, a few times over for smaller ones.
-constexpr size_t kKeptBytesAtMost = size_t{128} << 20;
+// buffer of about a million entities, a few times over for smaller ones. A 32-bit
+// process has only 2 GB of addresses to share, so it keeps less.
+constexpr size_t kKeptBytesAtMost = (sizeof(void*) == 8 ? size_t{128} : size_t{32}) << 20;
 constexpr size_t kKeptBuffersAtMost = 64;
 
 struct KeptBuffer {
@@ -57,13 +58,31 @@ bool Keep(void* data, size_t bytes) {
   return room;
 }
 
+// Gives every kept buffer back to the system.
+void ReleaseKept() {
+  AcquireSRWLockExclusive(&g_lock);
+  for (size_t k = 0; k < g_kept_count; ++k) VirtualFree(g_kept[k].data, 0, MEM_RELEASE);
+  g_kept_count = 0;
+  g_kept_bytes = 0;
+  ReleaseSRWLockExclusive(&g_lock);
+}
+
+void* CommittedMemory(size_t bytes) {
+  return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
 }  // namespace
 
 // VirtualAlloc hands out memory on 64 KB boundaries; there are no large pages to align
 // for, so the 2 MB boundary of the interface does not matter here.
 void* NewLargeBuffer(size_t bytes) {
   if (void* const kept = TakeKept(bytes)) return kept;
-  void* const data = VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+  void* data = CommittedMemory(bytes);
+  if (data == nullptr) {
+    // Buffers kept for later never make an allocation fail.
+    ReleaseKept();
+    data = CommittedMemory(bytes);
+  }
   if (data == nullptr) throw std::bad_alloc();
   return data;
 }
