@@ -1,7 +1,8 @@
 // Peak memory of reading a realistic host file of a million entities (Linux): how much
 // the resident memory of a process grows at most while OpenTempFile reads the file and
-// its records are held, against the file's size; and how much of that the records
-// themselves take, as the exchange object lays them out.
+// its records are held, against the file's size; how much of that the records
+// themselves take, as the exchange object lays them out; and the least that the data
+// model's fields could take in any layout.
 //   bench_read_memory [--entities=N]
 
 #include <sys/wait.h>
@@ -79,6 +80,37 @@ int64_t RecordBytes(const TJGdata& jg) {
   return bytes;
 }
 
+// The least any layout of the data model could take: every field at its own size
+// (Integer 4 bytes, Double 8), nothing between fields, and each string as its bare
+// UTF-16 text with no room to find it by. Bounds what a leaner layout could save.
+int64_t ModelFieldBytes(const TJGdata& jg) {
+  constexpr int64_t kInteger = 4, kDouble = 8, kAttr = 7 * kInteger;
+  constexpr int64_t kLine = kAttr + kInteger + 4 * kDouble;
+  constexpr int64_t kTextFields = kAttr + 3 * kInteger + 7 * kDouble;
+  const auto text = [](const TJwwEntText& t) {
+    return kTextFields + static_cast<int64_t>((t.fo.size() + t.st.size()) * sizeof(char16_t));
+  };
+  const auto array = [](int32_t count, int64_t record) { return int64_t{count} * record; };
+  int64_t bytes = array(jg.EntN, 2 * kInteger) + array(jg.EntLineN, kLine) +
+                  array(jg.EntCircN, kAttr + 3 * kDouble) + array(jg.EntArcN, kAttr + 7 * kDouble) +
+                  array(jg.EntPntN, kAttr + 2 * kDouble) +
+                  array(jg.EntMarkN, kAttr + 4 * kDouble + kInteger) +
+                  array(jg.EntSld2N, kAttr + kInteger + 4 * kDouble) +
+                  array(jg.EntSld3N, kAttr + kInteger + 6 * kDouble) +
+                  array(jg.EntSld4N, kAttr + kInteger + 8 * kDouble) +
+                  array(jg.EntSldCN + jg.EntSldEN, kAttr + 2 * kInteger + 7 * kDouble) +
+                  array(jg.EntSldON + jg.EntSldGN, kAttr + kInteger + 8 * kDouble);
+  for (int32_t i = 0; i < jg.EntTextN; ++i) bytes += text(jg.EntText[static_cast<size_t>(i)]);
+  for (int32_t i = 0; i < jg.EntDimN; ++i) {
+    bytes += kAttr + kLine + text(jg.EntDim[static_cast<size_t>(i)].txt);
+  }
+  for (int32_t i = 0; i < jg.EntBlkN; ++i) {
+    bytes += kAttr + 2 * kDouble +
+             static_cast<int64_t>(jg.EntBlk[static_cast<size_t>(i)].nam.size() * sizeof(char16_t));
+  }
+  return bytes;
+}
+
 // Writes the sample file and returns its size in bytes.
 int64_t WriteSample(SampleEncoding encoding, int64_t entities, const std::filesystem::path& path) {
   const SampleExchangeFile file = MakeSampleExchangeFile(entities, encoding);
@@ -105,13 +137,14 @@ bool Measure(const char* name, const std::filesystem::path& path, int64_t file_b
     const ResidentMemory after = ReadResidentMemory();
     const double mb = 1e6;
     const int64_t growth = after.peak - before.now;
-    const int64_t records = RecordBytes(jg);
-    std::printf(
-        "%-9s file %7.2f MB  peak growth %7.2f MB = %.2fx file  records %7.2f MB = %.2fx file\n",
-        name, static_cast<double>(file_bytes) / mb, static_cast<double>(growth) / mb,
-        static_cast<double>(growth) / static_cast<double>(file_bytes),
-        static_cast<double>(records) / mb,
-        static_cast<double>(records) / static_cast<double>(file_bytes));
+    const auto line = [&](const char* what, int64_t bytes) {
+      std::printf("  %-34s %7.2f MB = %.2fx file\n", what, static_cast<double>(bytes) / mb,
+                  static_cast<double>(bytes) / static_cast<double>(file_bytes));
+    };
+    std::printf("%s, file %.2f MB\n", name, static_cast<double>(file_bytes) / mb);
+    line("peak growth of resident memory", growth);
+    line("records as laid out", RecordBytes(jg));
+    line("the model's fields, tightly packed", ModelFieldBytes(jg));
     std::fflush(stdout);
     _exit(jg.EntN == entities ? 0 : 1);
   }
