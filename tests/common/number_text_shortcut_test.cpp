@@ -102,6 +102,14 @@ TEST(PlainDecimalReading, EdgeCasesMatchTheGeneralScan) {
       {"+.", ""},
       {"1..2", ""},
       {"1.2-", ""},
+      // Short digits whose quotient rounded once differs from the quotient rounded to
+      // the extended format and then to a double.
+      {"0.0000000000582", "582e-13"},
+      {"5.11245927", "511245927e-8"},
+      {"952.2098564044", "9522098564044e-10"},
+      {"0.000000049824", "49824e-12"},
+      {"-0.000000003577102", "-3577102e-15"},
+      {"0.0000000007865515774", "7865515774e-19"},
   };
   for (const Case& c : cases) ExpectSameAsGeneralScan(c.plain, c.with_exponent);
 }
