@@ -2,8 +2,10 @@
 // grammar: TextToIntOrZero must agree exactly with a plain reading of the grammar;
 // TextToFloatOrZero must read invalid text as 0 and valid text within one unit in the
 // last place of the C library's correctly rounded strtod, raising FloatError (the only
-// exception allowed) exactly when the value lies beyond the double range. Any finite
+// exception allowed) exactly when the value lies beyond the double range, and give the
+// same double on the quick path for plain decimals as on the general scan. Any finite
 // double written by the formatters must read back to itself at 15 significant digits.
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
@@ -102,11 +104,22 @@ void CheckInt(std::u16string_view text) {
   if (TextToIntOrZero(IntToText(value)) != value) fuzz::Fail("IntToText does not read back");
 }
 
-void CheckFloat(std::u16string_view text) {
-  std::optional<double> value;
+std::optional<double> FloatOrOverflow(std::u16string_view text) {
   try {
-    value = TextToFloatOrZero(text);
+    return TextToFloatOrZero(text);
   } catch (const FloatError&) {
+    return std::nullopt;
+  }
+}
+
+void CheckFloat(std::u16string_view text) {
+  const std::optional<double> value = FloatOrOverflow(text);
+  // A leading space sends any text past the quick path for plain decimals, through the
+  // general scan: both must give the same double, bit for bit.
+  const std::optional<double> general = FloatOrOverflow(u" " + std::u16string(text));
+  if (value.has_value() != general.has_value() ||
+      (value && std::bit_cast<uint64_t>(*value) != std::bit_cast<uint64_t>(*general))) {
+    fuzz::Fail("the quick path and the general scan read a real text differently");
   }
   const std::optional<std::string> ascii = ValidRealText(text);
   if (!ascii) {

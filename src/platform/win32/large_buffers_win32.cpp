@@ -1,5 +1,5 @@
-// Large buffers on Windows. The Windows heap gives every block of more than about half
-// a megabyte straight back to the system when it is freed, so a program that fills a
+// Large buffers on Windows. The Windows heap maps each of its large blocks on its own and
+// gives it straight back to the system when it is freed, so a program that fills a
 // large buffer, frees it and fills the next one pays the page faults of fresh memory
 // every time (and large pages are not offered without a privilege). glibc keeps such
 // blocks in its heap; this keeps a bounded number of freed buffers the same way.
@@ -25,7 +25,7 @@ struct KeptBuffer {
   size_t bytes;
 };
 
-// Freed buffers, the most recently freed last; guarded by the lock.
+// Freed buffers, in no order; guarded by the lock.
 SRWLOCK g_lock = SRWLOCK_INIT;
 KeptBuffer g_kept[kKeptBuffersAtMost];
 size_t g_kept_count = 0;
