@@ -3,9 +3,7 @@
 // that hold the text as bytes (the exchange reader's ASCII lines) read the numbers
 // straight from them and get exactly the double TextToFloatOrZero gives.
 
-#include <array>
 #include <bit>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -23,66 +21,13 @@ inline constexpr long double kPow10Extended[kMaxDigits + 1] = {
     1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
     1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
 
-#if defined(__SSE2_MATH__) && defined(__SIZEOF_INT128__)
-// The powers of ten that ReadPlainDecimal divides by, exact as doubles, and the powers
-// of five, exact in 64 bits.
-inline constexpr auto kPow10Double = [] {
-  std::array<double, kMaxDigits + 1> powers{};
-  powers[0] = 1;
-  for (size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
-  return powers;
-}();
-inline constexpr auto kPow5 = [] {
-  std::array<uint64_t, kMaxDigits + 1> powers{};
-  powers[0] = 1;
-  for (size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 5;
-  return powers;
-}();
-
-// The double of digits / 10^decimals (decimals 1 and up) without the slow extended
-// division, where that gives the same double. The quotient of two exact doubles is the
-// exact quotient x correctly rounded, q. Rounding x to the extended format first can
-// only change that where it lands on a midpoint between two doubles, that is where x
-// lies within half an extended unit (2^-12 of q's unit in the last place) of one. The
-// distance of x from q, in units of q's last place, is N / 5^decimals with N an exact
-// integer; only those near one half are left to the extended division (and a q that is
-// a power of two, below which the doubles lie closer). False when it cannot be shown.
-inline bool ShortQuotient(uint64_t digits, int decimals, double& magnitude) {
-  if (digits >= (uint64_t{1} << 53) || decimals > kMaxDigits) return false;
-  const auto k = static_cast<size_t>(decimals);
-  const double q = static_cast<double>(digits) / kPow10Double[k];
-  const uint64_t bits = std::bit_cast<uint64_t>(q);
-  constexpr uint64_t kHidden = uint64_t{1} << 52;
-  const uint64_t mantissa = (bits & (kHidden - 1)) | kHidden;
-  if (mantissa == kHidden) return false;
-  // q = mantissa x 2^e with e = biased exponent - 1075; x - q = (digits x 2^shift -
-  // mantissa x 5^decimals) x 2^e / 5^decimals with shift = -(e + decimals), which is
-  // positive for every quotient below 2^53 (and digits x 2^shift, within 5^decimals / 2
-  // of mantissa x 5^decimals, stays below 2^98).
-  const int shift = 1075 - static_cast<int>(bits >> 52) - decimals;
-  if (shift <= 0 || shift >= 128) return false;
-  using Wide = unsigned __int128;
-  const Wide scaled = static_cast<Wide>(digits) << shift;
-  const Wide grid = static_cast<Wide>(mantissa) * kPow5[k];
-  const Wide distance = scaled > grid ? scaled - grid : grid - scaled;
-  // Near a midpoint: distance / 5^decimals >= 1/2 - 2^-12 = 2047 / 4096.
-  if (distance * 4096 >= static_cast<Wide>(kPow5[k]) * 2047) return false;
-  magnitude = q;
-  return true;
-}
-#else
-inline bool ShortQuotient(uint64_t, int, double&) { return false; }
-#endif
-
 // The value of digits x 10^-decimals with the sign: the digits, exact as a 64-bit
 // integer, divided by the exact power of ten in extended precision, then rounded to a
 // double.
 inline double PlainDecimalValue(uint64_t digits, int decimals, bool negative) {
-  double magnitude = 0;
-  if (decimals == 0 || !ShortQuotient(digits, decimals, magnitude)) {
-    const long double whole = static_cast<long double>(digits);
-    magnitude = static_cast<double>(decimals == 0 ? whole : whole / kPow10Extended[decimals]);
-  }
+  const long double whole = static_cast<long double>(digits);
+  const double magnitude =
+      static_cast<double>(decimals == 0 ? whole : whole / kPow10Extended[decimals]);
   // The sign by its bit, not by a branch: signs of coordinates follow no pattern a
   // processor could predict. Rounding is symmetric, so this is the negated quotient.
   return std::bit_cast<double>(std::bit_cast<uint64_t>(magnitude) | static_cast<uint64_t>(negative)
