@@ -43,21 +43,23 @@ void PreferLargePages(void* data, size_t bytes) noexcept;
 void* NewLargeBuffer(size_t bytes);
 void DeleteLargeBuffer(void* data, size_t bytes) noexcept;
 
-// Writes the bytes to a temporary file in the target's folder, flushes it and then
-// replaces the target in one step. On failure the temporary file is removed and the
-// target is left as it was. True when the target now holds exactly the bytes.
-bool WriteFileAtomically(const std::u16string& path, std::string_view bytes);
-
 // Where a streaming writer hands its bytes, in order. False once a write has failed;
 // the producer then stops.
 using ByteSink = std::function<bool(std::string_view bytes)>;
 
-// The same for bytes that `produce` hands to the sink piece by piece, so that a large
-// file is never held whole in memory. When produce returns false or a write fails, the
-// temporary file is removed and the target is left as it was; an exception from
-// produce removes the temporary file and passes on.
+// Writes the bytes that `produce` hands to the sink piece by piece (a large file is
+// never held whole in memory) to a temporary file in the target's folder, flushes it
+// and then replaces the target in one step. When produce returns false or a write
+// fails, the temporary file is removed and the target is left as it was; an exception
+// from produce removes the temporary file and passes on. True when the target now
+// holds exactly the bytes.
 bool WriteFileAtomically(const std::u16string& path,
                          const std::function<bool(const ByteSink& sink)>& produce);
+
+// The same for bytes held whole.
+inline bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
+  return WriteFileAtomically(path, [bytes](const ByteSink& sink) { return sink(bytes); });
+}
 
 // The system's ANSI code page (CP_ACP on Windows, CP932 on Linux). Invalid input
 // bytes become U+FFFD; characters the code page lacks become its default character.

@@ -282,10 +282,6 @@ bool WriteFileAtomically(const std::u16string& path,
   return ok;
 }
 
-bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
-  return WriteFileAtomically(path, [bytes](const ByteSink& sink) { return sink(bytes); });
-}
-
 std::u16string AnsiToUtf16(std::string_view bytes) {
   const std::string utf16 =
       Converter("UTF-16LE", "CP932").ConvertAll(bytes, kReplacementCharacter, 1);

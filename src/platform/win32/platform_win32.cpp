@@ -195,10 +195,6 @@ bool WriteFileAtomically(const std::u16string& path,
   return ok;
 }
 
-bool WriteFileAtomically(const std::u16string& path, std::string_view bytes) {
-  return WriteFileAtomically(path, [bytes](const ByteSink& sink) { return sink(bytes); });
-}
-
 std::u16string AnsiToUtf16(std::string_view bytes) {
   if (bytes.empty()) return {};
   if (bytes.size() > 0x7FFFFFFF) return AnsiToUtf16Slowly(bytes);
