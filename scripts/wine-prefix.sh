@@ -3,6 +3,7 @@
 # machine can run 32-bit code), without the Mono and Gecko installers, and gives it the
 # settings of wine-fonts.reg (Japanese fonts for Tahoma and ＭＳ ゴシック, windows left to
 # the window manager). A prefix made with other settings gets the current ones.
+# With --plain the prefix keeps Wine's settings as a new user has them.
 #
 # A booted prefix is 1.3 GB, nearly all of it the DLLs Wine copies into system32,
 # syswow64 and winsxs, and the tests use seven prefixes per build. So wineboot runs
@@ -10,13 +11,15 @@
 # each prefix is a copy of it whose DLL folders are hard links: Wine only reads them.
 # Everything it writes (registry, user folders, win.ini) is a prefix's own copy.
 set -euo pipefail
+plain=false
+if [ "$1" = "--plain" ]; then plain=true; shift; fi
 prefix="$1"
 here=$(cd "$(dirname "$0")" && pwd)
 settings=$here/wine-fonts.reg
 template=${R803_WINE_TEMPLATE:-$here/../build/wine-template}
 # The marker holds the checksum of the settings the prefix was given.
 marker="$prefix/.r803-ready"
-wanted=$(sha256sum "$settings" | cut -d' ' -f1)
+if $plain; then wanted=plain; else wanted=$(sha256sum "$settings" | cut -d' ' -f1); fi
 [ "$(cat "$marker" 2>/dev/null)" = "$wanted" ] && exit 0
 loader=$("$here/wine-loader.sh")
 export WINEDEBUG=-all
@@ -61,6 +64,10 @@ export WINEPREFIX="$prefix"
 if [ ! -f "$marker" ]; then
   boot_template
   clone_template
+fi
+if $plain; then
+  echo "$wanted" >"$marker"
+  exit 0
 fi
 # regedit reads version-5 files as UTF-16 with a byte-order mark.
 { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$settings"; } >"$prefix/drive_c/r803-settings.reg"

@@ -22,14 +22,7 @@ export LC_ALL=$locale
 loader=$("$root/scripts/wine-loader.sh")
 if $plain; then
   export WINEPREFIX=$build_dir/wineprefix-windows-plain
-  (
-    flock 9
-    if [ ! -f "$WINEPREFIX/.r803-ready" ]; then
-      "$loader" wineboot --init >/dev/null 2>&1
-      wineserver -w
-      touch "$WINEPREFIX/.r803-ready"
-    fi
-  ) 9>"$WINEPREFIX.lock"
+  "$root/scripts/wine-prefix.sh" --plain "$WINEPREFIX"
 else
   export WINEPREFIX=$build_dir/wineprefix-windows
   "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
@@ -40,7 +33,8 @@ Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/n
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 if [ ! -s "$work/display" ]; then echo "cannot start Xvfb"; exit 1; fi
-export DISPLAY=:$(head -1 "$work/display")
+DISPLAY=:$(head -1 "$work/display")
+export DISPLAY
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
   kill "$xvfb_pid" 2>/dev/null || true
