@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,8 @@ struct TiltedArc {
   double sweep;  // counter-clockwise from start to end
 };
 
+void PrintTo(const TiltedArc& c, std::ostream* os) { *os << c.what; }
+
 class DisplayListTiltedArcs : public testing::TestWithParam<TiltedArc> {};
 
 TEST_P(DisplayListTiltedArcs, LieOnTheTurnedEllipseFromStartToEnd) {
@@ -146,6 +149,8 @@ struct TiltedFill {
   double sweep_deg;
   double painted_sweep;  // a sweep beyond a whole turn is one whole turn
 };
+
+void PrintTo(const TiltedFill& c, std::ostream* os) { *os << c.what; }
 
 class DisplayListTiltedFills : public testing::TestWithParam<TiltedFill> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,8 @@ struct MarkerCase {
   int32_t code;
   std::vector<MarkerCall> calls;
 };
+
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.what; }
 
 class DisplayListMarkers : public testing::TestWithParam<MarkerCase> {};
 
