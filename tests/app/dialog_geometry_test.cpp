@@ -117,9 +117,9 @@ TEST(DialogGeometry, PreviewButtonFollowsCancelInTheStripAtItsSize) {
   EXPECT_LE(preview.left + preview.width, 493);
 }
 
-// A rectangle for every control; a label's is estimated from its caption, with each
-// full-width character a square of the font's height and every other character
-// 0.6 of it wide, which is no smaller than what the dialog's fonts draw.
+// A rectangle for every control. A label sizes itself to its caption, so its box is
+// estimated generously: each full-width character a square of the font's height, each
+// other character nine tenths of that wide (as wide as a broad Latin letter like m).
 Rect Extent(const ui::Control& control) {
   const auto* label = dynamic_cast<const HeadlessLabel*>(&control);
   const Rect bounds = control.Bounds();
@@ -128,7 +128,7 @@ Rect Extent(const ui::Control& control) {
   int32_t width = 0;
   for (const char16_t c : label->Caption()) {
     const bool full_width = c >= 0x3000 && !(c >= 0xFF61 && c <= 0xFF9F);
-    width += full_width ? height : (height * 6 + 9) / 10;
+    width += full_width ? height : (height * 9 + 9) / 10;
   }
   return {bounds.left, bounds.top, width, height};
 }
