@@ -65,6 +65,12 @@ const Use kUses[] = {
        EXPECT_FALSE(platform::ReadAllBytes(path + u".missing").has_value());
        EXPECT_FALSE(ReadWhole(path + u".missing"));
      }},
+    {"read of a folder, which opens but cannot be read on Linux",
+     [](const std::u16string& path) {
+       const std::u16string folder = fs::path(path).parent_path().u16string();
+       EXPECT_FALSE(platform::ReadAllBytes(folder).has_value());
+       EXPECT_FALSE(ReadWhole(folder));
+     }},
     {"existence test", [](const std::u16string& path) { EXPECT_TRUE(platform::FileExists(path)); }},
     {"replacing write",
      [](const std::u16string& path) {
