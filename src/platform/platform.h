@@ -26,7 +26,8 @@ std::optional<std::string> ReadAllBytes(const std::u16string& path);
 // Reads the file from start to end in pieces of piece_size bytes (the last one may be
 // shorter; an empty file gives none) and hands each to consume, which returns false to
 // stop early. Only one piece is held at a time. False when the file cannot be opened
-// or read (pieces before the failure may have been handed on); true otherwise.
+// or read (pieces before the failure may have been handed on); true otherwise. An
+// exception from consume closes the file and passes on.
 bool ReadFileInPieces(const std::u16string& path, size_t piece_size,
                       const std::function<bool(std::string_view piece)>& consume);
 

@@ -153,6 +153,19 @@ constexpr std::string_view kReplacementCharacter = "\xFD\xFF";
 
 EscapeProbe g_escape_probe = nullptr;
 
+// A file opened for reading, closed when the holder ends: also when the consumer of
+// its bytes throws, or appending them runs out of memory.
+struct FileForReading {
+  explicit FileForReading(const std::u16string& path)
+      : fd(open(PathToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~FileForReading() {
+    if (fd >= 0) close(fd);
+  }
+  FileForReading(const FileForReading&) = delete;
+  FileForReading& operator=(const FileForReading&) = delete;
+  const int fd;  // negative when the file could not be opened
+};
+
 }  // namespace
 
 std::u16string ExecutableFolder() {
@@ -183,7 +196,8 @@ bool RemoveFile(const std::u16string& path) noexcept {
 }
 
 std::optional<std::string> ReadAllBytes(const std::u16string& path) {
-  const int fd = open(PathToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const FileForReading file(path);
+  const int fd = file.fd;
   if (fd < 0) return std::nullopt;
   std::string data;
   struct stat st {};
@@ -193,19 +207,18 @@ std::optional<std::string> ReadAllBytes(const std::u16string& path) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      close(fd);
       return std::nullopt;
     }
     if (n == 0) break;
     data.append(buffer, static_cast<size_t>(n));
   }
-  close(fd);
   return data;
 }
 
 bool ReadFileInPieces(const std::u16string& path, size_t piece_size,
                       const std::function<bool(std::string_view piece)>& consume) {
-  const int fd = open(PathToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const FileForReading file(path);
+  const int fd = file.fd;
   if (fd < 0) return false;
   const size_t capacity = std::max<size_t>(piece_size, 1);
   std::unique_ptr<char[]> buffer(new char[capacity]);
@@ -229,7 +242,6 @@ bool ReadFileInPieces(const std::u16string& path, size_t piece_size,
     }
     if (ok && filled > 0 && !consume(std::string_view(buffer.get(), filled))) break;
   }
-  close(fd);
   return ok;
 }
 

@@ -29,6 +29,21 @@ HANDLE OpenForQuery(const std::u16string& path) {
 
 std::atomic<EscapeProbe> g_escape_probe{nullptr};
 
+// A file opened for sequential reading, closed when the holder ends: also when the
+// consumer of its bytes throws, or appending them runs out of memory. An open file
+// could be neither deleted nor replaced.
+struct FileForReading {
+  explicit FileForReading(const std::u16string& path)
+      : handle(CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)) {}
+  ~FileForReading() {
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  }
+  FileForReading(const FileForReading&) = delete;
+  FileForReading& operator=(const FileForReading&) = delete;
+  const HANDLE handle;  // INVALID_HANDLE_VALUE when the file could not be opened
+};
+
 // Decodes one character at a time when the fast path met an invalid sequence: each
 // byte that does not start a valid character becomes U+FFFD.
 std::u16string AnsiToUtf16Slowly(std::string_view bytes) {
@@ -85,8 +100,8 @@ bool RemoveFile(const std::u16string& path) noexcept {
 }
 
 std::optional<std::string> ReadAllBytes(const std::u16string& path) {
-  const HANDLE h = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  const FileForReading file(path);
+  const HANDLE h = file.handle;
   if (h == INVALID_HANDLE_VALUE) return std::nullopt;
   std::string data;
   LARGE_INTEGER size{};
@@ -95,21 +110,17 @@ std::optional<std::string> ReadAllBytes(const std::u16string& path) {
   char buffer[1 << 16];
   for (;;) {
     DWORD got = 0;
-    if (!ReadFile(h, buffer, sizeof buffer, &got, nullptr)) {
-      CloseHandle(h);
-      return std::nullopt;
-    }
+    if (!ReadFile(h, buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
     if (got == 0) break;
     data.append(buffer, got);
   }
-  CloseHandle(h);
   return data;
 }
 
 bool ReadFileInPieces(const std::u16string& path, size_t piece_size,
                       const std::function<bool(std::string_view piece)>& consume) {
-  const HANDLE h = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  const FileForReading file(path);
+  const HANDLE h = file.handle;
   if (h == INVALID_HANDLE_VALUE) return false;
   // ReadFile takes at most a DWORD of bytes at a time.
   const size_t capacity = std::clamp<size_t>(piece_size, 1, size_t{1} << 30);
@@ -134,7 +145,6 @@ bool ReadFileInPieces(const std::u16string& path, size_t piece_size,
     }
     if (ok && filled > 0 && !consume(std::string_view(buffer.get(), filled))) break;
   }
-  CloseHandle(h);
   return ok;
 }
 
