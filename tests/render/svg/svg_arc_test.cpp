@@ -169,20 +169,21 @@ TEST(SvgArc, EqualStartAndEndIsTheWholeEllipseFromTheStart) {
 
 TEST(SvgArc, SpansOfAFullTurnOrMoreAreEllipseElements) {
   struct Case {
-    double start, end, tilt;
+    double start, end, tilt, flatness;
     const char* transform;  // empty: none
   };
   // The centre (300, -200) is the page point (520, 520).
   const Case cases[] = {
-      {0, 360, 0, ""},
-      {30, 390, 30, "rotate(-30 520,520)"},
-      {90, -270, -12.5, "rotate(12.5 520,520)"},
-      {0, 720, 0, ""},
+      {0, 360, 0, 0.25, ""},
+      {30, 390, 30, 0.25, "rotate(-30 520,520)"},
+      {90, -270, -12.5, 0.25, "rotate(12.5 520,520)"},
+      {0, 720, 0, 0.25, ""},
+      {0, 360, 0, -0.25, ""},  // mirrored: the same ellipse
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("from " + std::to_string(c.start) + " to " + std::to_string(c.end));
     render::DisplayList list;
-    list.items.emplace_back(render::Arc{kCentre, kRadius, 0.25, c.tilt, c.start, c.end, {}});
+    list.items.emplace_back(render::Arc{kCentre, kRadius, c.flatness, c.tilt, c.start, c.end, {}});
     const svg_test::Doc doc = svg_test::Parse(render::WriteSvg(list, Options()));
     ASSERT_TRUE(doc);
     const xmlNode* ellipse = OnlyElement(doc);
