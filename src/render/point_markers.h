@@ -34,7 +34,9 @@ MarkerShape MarkerShapeOf(int32_t code);
 // A point of a shape in drawing coordinates for the marker.
 Point2 MarkerPointToDrawing(const Marker& marker, Point2 local);
 
-// Half the extent of a marker's shape in marker units (for extents and hit tests).
-inline constexpr double kMarkerReach = 7.5;
+// Half the extent of a marker's shape in marker units (for extents and hit tests): at
+// any angle the square of this half width holds the arrow heads' far corners, which
+// lie sqrt(7.5^2 + 1.25^2) from the tip (rounded up here).
+inline constexpr double kMarkerReach = 7.6035;
 
 }  // namespace render

@@ -1,6 +1,5 @@
 #include "render/render_commands.h"
 
-
 #include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
 #include "render/host_style.h"
@@ -33,6 +32,11 @@ entity_rules::TextStyle CurrentTextStyle(const TJGdata& host) {
   return {host.CurMjs, host.CurMjsW, host.CurMjsH, host.CurMjsD, host.CurMjsC};
 }
 
+// The host's current font: its default font when it reported none.
+std::u16string HostFont(const TJGdata& host) {
+  return host.CurFont.empty() ? std::u16string(kDefaultFontName) : host.CurFont;
+}
+
 DrawingState HostState(const TJGdata& host) {
   DrawingState s;
   s.lgrp = host.CurLGrp;
@@ -40,7 +44,7 @@ DrawingState HostState(const TJGdata& host) {
   s.point_col = host.CurCol;
   s.ltp = host.CurLtp;
   s.wid = host.CurWid;
-  s.font = host.CurFont.empty() ? std::u16string(kDefaultFontName) : host.CurFont;
+  s.font = HostFont(host);
   s.style = CurrentTextStyle(host);
   return s;
 }
@@ -60,7 +64,7 @@ class CommandRenderer {
     state_.wid = entity_rules::WidthOrCurrent(c.wid, host_.CurWid);
   }
   void operator()(const FontCommand& c) {
-    state_.font = entity_rules::FontOrCurrent(c.font, host_.CurFont);
+    state_.font = entity_rules::FontOrCurrent(c.font, HostFont(host_));
   }
   void operator()(const TextStyleCommand& c) {
     const entity_rules::TextStyle style =

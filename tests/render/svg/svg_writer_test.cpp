@@ -4,10 +4,7 @@
 #include "render/svg_writer.h"
 
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,52 +15,17 @@
 #include "render/render_commands.h"
 #include "render/render_exchange.h"
 #include "render_test_support.h"
+#include "svg_test_support.h"
 
 namespace {
 
-struct FreeDoc {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using Doc = std::unique_ptr<xmlDoc, FreeDoc>;
-
-Doc Parse(const std::string& svg) {
-  // No recovery: any well-formedness error fails the parse.
-  return Doc(xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "picture.svg", nullptr,
-                           XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-}
-
-std::string Name(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
-
-std::string Attribute(const xmlNode* node, const char* name) {
-  xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
-  std::string text = value ? reinterpret_cast<const char*>(value) : "";
-  xmlFree(value);
-  return text;
-}
-
-double Number(const xmlNode* node, const char* name) { return std::stod(Attribute(node, name)); }
-
-std::string Content(const xmlNode* node) {
-  xmlChar* value = xmlNodeGetContent(node);
-  std::string text = value ? reinterpret_cast<const char*>(value) : "";
-  xmlFree(value);
-  return text;
-}
-
-// The element children of the group that holds the drawing.
-std::vector<const xmlNode*> DrawingElements(const xmlDoc* doc) {
-  const xmlNode* root = xmlDocGetRootElement(doc);
-  for (const xmlNode* child = root->children; child; child = child->next) {
-    if (child->type != XML_ELEMENT_NODE || Attribute(child, "id") != "drawing") continue;
-    std::vector<const xmlNode*> elements;
-    for (const xmlNode* e = child->children; e; e = e->next) {
-      if (e->type == XML_ELEMENT_NODE) elements.push_back(e);
-    }
-    return elements;
-  }
-  ADD_FAILURE() << "no drawing group";
-  return {};
-}
+using svg_test::Attribute;
+using svg_test::Content;
+using svg_test::Doc;
+using svg_test::DrawingElements;
+using svg_test::Name;
+using svg_test::Number;
+using svg_test::Parse;
 
 render::DisplayList WorkedExampleWithPrefix(const std::u16string& prefix) {
   TJGdata jg;
