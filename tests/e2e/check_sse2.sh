@@ -6,6 +6,10 @@
 #
 # check_sse2.sh <objdump> <object or archive>...
 set -uo pipefail
+if [ $# -lt 2 ]; then
+  echo "usage: check_sse2.sh <objdump> <object or archive>..." >&2
+  exit 2
+fi
 objdump=$1
 shift
 
