@@ -55,4 +55,7 @@ if(WIN32)
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601
                           WINVER=0x0601)
   add_link_options(-static -static-libgcc -static-libstdc++)
+  # One section per function and object, so that the exe's link can leave out what
+  # nothing uses.
+  add_compile_options(-ffunction-sections -fdata-sections)
 endif()
