@@ -21,11 +21,13 @@ if [ ! -f "$x64_exe" ]; then
 fi
 
 # resources <windres> <exe or .res>: the resources as resource-script text, without
-# the file name's line.
+# the file name's line and without the 16-bit memory flags (MOVEABLE, DISCARDABLE...)
+# that a .res keeps and an exe's resource table has no room for.
 resources() {
   local format=coff
   if [[ "$2" == *.res ]]; then format=res; fi
-  "$1" --input-format=$format --output-format=rc --input="$2" | grep -v '^ *VALUE "OriginalFilename",'
+  "$1" --input-format=$format --output-format=rc --input="$2" | grep -v '^ *VALUE "OriginalFilename",' |
+    sed -E 's/ (MOVEABLE|FIXED|PURE|IMPURE|PRELOAD|LOADONCALL|DISCARDABLE)\b//g'
 }
 
 x86_text=$(resources "$x86_windres" "$x86_exe") || { echo "FAIL  cannot read the resources of $x86_exe"; exit 1; }
