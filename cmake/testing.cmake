@@ -15,11 +15,8 @@ else()
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  # Built with its own flags: the project's warnings are set on the project's targets.
   add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  # Warnings of the third-party sources are not ours to fix.
-  foreach(t gtest gtest_main)
-    target_compile_options(${t} PRIVATE -Wno-error -w)
-  endforeach()
 endif()
 
 if(CMAKE_CROSSCOMPILING)

@@ -39,7 +39,7 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   echo "demo: the dialog is open on your display: choose a text style and press OK"
   "$loader" "$demo/r803.exe" || true
 else
-  # shellcheck source=xvfb-session.sh
+  # shellcheck source-path=SCRIPTDIR source=xvfb-session.sh
   . "$root/scripts/xvfb-session.sh"
   trap 'wineserver -k >/dev/null 2>&1 || true; xvfb_session_stop' EXIT
   xvfb_session_start "$demo/.x"

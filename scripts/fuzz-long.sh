@@ -17,7 +17,7 @@
 #   FUZZ_RUNS=10000000 FUZZ_SECONDS=3600 FUZZ_MERGE=1 scripts/fuzz-long.sh fuzz_render
 #   FUZZ_JOBS=2 FUZZ_RUNS=10000000 FUZZ_MERGE=1 nice -n 5 scripts/fuzz-long.sh fuzz_round_trip
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 
 runs=${FUZZ_RUNS:-}
 seconds=${FUZZ_SECONDS:-}

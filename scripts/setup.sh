@@ -13,6 +13,7 @@ want_pkgs=(
   xvfb openbox x11-utils imagemagick fonts-ipafont-gothic fonts-ipafont-mincho
   zip unzip file locales
   libxml2-dev librsvg2-bin
+  shellcheck
 )
 
 sudo_cmd=()
@@ -20,7 +21,6 @@ if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   "${sudo_cmd[@]}" dpkg --add-architecture i386
-  need_update=1
 fi
 
 missing=()

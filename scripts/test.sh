@@ -3,8 +3,8 @@
 # bounded libFuzzer runs, and the Windows builds (x64 and x86) under Wine, including the end-to-end
 # tests of the real exe. Fails on any failure; ends with the runners' summary lines.
 set -uo pipefail
-cd "$(dirname "$0")/.."
-./scripts/setup.sh
+cd "$(dirname "$0")/.." || exit 1
+./scripts/setup.sh || exit 1
 
 presets=(native native-asan fuzz win64 win32)
 log_dir=build/test-logs
@@ -12,9 +12,30 @@ mkdir -p "$log_dir"
 status=0
 summary=()
 
+# The shell scripts, at warning level.
+echo "== shellcheck"
+mapfile -t shell_scripts < <(git ls-files 'scripts/*.sh' 'tests/*.sh' 'packaging/*.sh' 'res/*.sh')
+if shellcheck -x -S warning "${shell_scripts[@]}" >"$log_dir/shellcheck.log" 2>&1; then
+  summary+=("shellcheck: ${#shell_scripts[@]} scripts clean")
+else
+  cat "$log_dir/shellcheck.log"; status=1; summary+=("shellcheck: FAILED")
+fi
+
+# Each Windows preset can build a headless tool and compile the x64 resources of its
+# own; here the native preset's tool and the win64 preset's exe are already built.
+preset_args() {
+  args=()
+  case $1 in
+    win64) args=("-DR803_HEADLESS_TOOL=$PWD/build/native/tools/headless/r803_headless") ;;
+    win32) args=("-DR803_HEADLESS_TOOL=$PWD/build/native/tools/headless/r803_headless"
+                 "-DR803_X64_EXE=$PWD/build/win64/src/win/r803.exe") ;;
+  esac
+}
+
 for preset in "${presets[@]}"; do
   echo "== $preset: configure and build"
-  if ! cmake --preset "$preset" >"$log_dir/$preset-configure.log" 2>&1; then
+  preset_args "$preset"
+  if ! cmake --preset "$preset" "${args[@]}" >"$log_dir/$preset-configure.log" 2>&1; then
     cat "$log_dir/$preset-configure.log"; status=1; summary+=("$preset: configure FAILED"); continue
   fi
   if ! cmake --build --preset "$preset" -j2 >"$log_dir/$preset-build.log" 2>&1; then

@@ -11,6 +11,10 @@
 # each prefix is a copy of it whose DLL folders are hard links: Wine only reads them.
 # Everything it writes (registry, user folders, win.ini) is a prefix's own copy.
 set -euo pipefail
+if [ $# -lt 1 ] || { [ "$1" = "--plain" ] && [ $# -lt 2 ]; }; then
+  echo "usage: wine-prefix.sh [--plain] <prefix folder>" >&2
+  exit 2
+fi
 plain=false
 if [ "$1" = "--plain" ]; then plain=true; shift; fi
 prefix="$1"

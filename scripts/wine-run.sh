@@ -2,6 +2,10 @@
 # Runs a Windows program under Wine in a private prefix. CMake uses it as the
 # cross-compiling emulator; the prefix lives in the build folder of the program.
 set -euo pipefail
+if [ $# -lt 1 ]; then
+  echo "usage: wine-run.sh <program.exe> [arguments...]" >&2
+  exit 2
+fi
 exe="$1"; shift
 if [ -z "${WINEPREFIX:-}" ]; then
   dir=$(cd "$(dirname "$exe")" && pwd)

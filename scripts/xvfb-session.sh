@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A private X display with a window manager, as on a desktop: Xvfb plus openbox, a
 # small floating window manager that decorates windows and leaves their size and
 # position as the program asks. Users always have a window manager; without one Wine
@@ -31,7 +32,8 @@ xvfb_session_start() {
     echo "xvfb-session: cannot start Xvfb" >&2
     return 1
   fi
-  export DISPLAY=:$(head -1 "$dir/display")
+  DISPLAY=:$(head -1 "$dir/display")
+  export DISPLAY
   # Clients may connect a moment after the server has named its display.
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   # The packaged configuration, not one from the user's home: the same behaviour on

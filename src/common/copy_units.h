@@ -7,6 +7,12 @@
 // 64 units are therefore copied inline: the first and the last `step` bytes of the run
 // (which overlap where the length is not a multiple of the step) are loaded before any
 // byte is stored, so overlapping runs are copied correctly as well.
+//
+// Measured by bench_exchange's BM_BufferAndWrite under Wine. In one run of a tool
+// (example_offset re-emitting a host file of a million entities, 44 MB, one run a
+// process, 25 runs taking turns on a loaded machine) under Wine: 763 ms, against 785 ms
+// with every copy through memmove; natively the two are within the noise (glibc's
+// memmove is inlined well enough).
 
 #include <cstddef>
 #include <cstring>

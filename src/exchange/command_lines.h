@@ -124,7 +124,11 @@ class CommandLines {
  private:
   // Views of the first segment; every later segment holds 2 MB of views, a large
   // buffer that the system can map with large pages. A few lines take
-  // little room.
+  // little room. A growing buffer is never copied, and each view is touched once.
+  // Measured by bench_exchange's BM_BufferAndWrite; in one run of a tool
+  // (example_offset re-emitting a host file of a million entities, one run a process)
+  // natively it halves the page faults (11,877 -> 6,177, against one doubling array of
+  // views), with the run's time within the machine's noise; under Wine neither moves.
   static constexpr size_t kFirstSegmentLines = size_t{1} << 12;
   static constexpr size_t kSegmentShift = 17;
   static constexpr size_t kSegmentLines = size_t{1} << kSegmentShift;
@@ -137,8 +141,7 @@ class CommandLines {
   static constexpr size_t kLargestBlockUnits = size_t{1} << 24;
 
   // Blocks of 2 MB and more are the platform's large buffers: aligned so that all of
-  // each can be mapped with large pages (one page fault per 2 MB instead of 512) and
-  // kept for the next buffer when freed, where the system's heap would not keep them.
+  // each can be mapped with large pages (one page fault per 2 MB instead of 512).
   static constexpr size_t kLargePageBytes = size_t{1} << 21;
   struct BlockDeleter {
     size_t large_buffer_bytes = 0;  // 0 for memory from operator new

@@ -38,9 +38,8 @@ void PreferLargePages(void* data, size_t bytes) noexcept;
 
 // Memory for a large buffer (megabytes) that is filled from the start: `bytes` of
 // uninitialised memory, aligned for large pages and mapped with them where the system
-// offers them; freed buffers may be kept for the next ones, as the heap keeps freed
-// memory. std::bad_alloc when it cannot be had. Give it back with DeleteLargeBuffer and
-// the same size.
+// offers them. std::bad_alloc when it cannot be had. Give it back with DeleteLargeBuffer
+// and the same size.
 void* NewLargeBuffer(size_t bytes);
 void DeleteLargeBuffer(void* data, size_t bytes) noexcept;
 

@@ -6,6 +6,10 @@
 #
 # check_imports.sh <objdump> <exe> <list>
 set -uo pipefail
+if [ $# -lt 3 ]; then
+  echo "usage: check_imports.sh <objdump> <exe> <list>" >&2
+  exit 2
+fi
 objdump=$1
 exe=$2
 list=$3

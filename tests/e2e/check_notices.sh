@@ -8,6 +8,10 @@
 #
 # check_notices.sh <linker map> <THIRD-PARTY-NOTICES.txt>
 set -uo pipefail
+if [ $# -lt 2 ]; then
+  echo "usage: check_notices.sh <linker map> <THIRD-PARTY-NOTICES.txt>" >&2
+  exit 2
+fi
 map=$1
 notices=$2
 

@@ -5,6 +5,10 @@
 #
 # check_pe_headers.sh <objdump> <exe> <x86|x64>
 set -uo pipefail
+if [ $# -lt 3 ]; then
+  echo "usage: check_pe_headers.sh <objdump> <exe> <x86|x64>" >&2
+  exit 2
+fi
 objdump=$1
 exe=$2
 machine=$3

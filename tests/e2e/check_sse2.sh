@@ -6,8 +6,18 @@
 #
 # check_sse2.sh <objdump> <object or archive>...
 set -uo pipefail
+if [ $# -lt 2 ]; then
+  echo "usage: check_sse2.sh <objdump> <object or archive>..." >&2
+  exit 2
+fi
 objdump=$1
 shift
+# CMake hands the objects of a target as one argument, separated by semicolons.
+files=()
+for argument in "$@"; do
+  IFS=';' read -ra parts <<<"$argument"
+  files+=("${parts[@]}")
+done
 
 # Mnemonics of the extensions after SSE2, by extension.
 newer='(addsubp[sd]|h(add|sub)p[sd]|lddqu|movddup|movs[hl]dup|fisttp[lsq]?|monitor|mwait'  # SSE3
@@ -25,7 +35,7 @@ newer+='|andn|bextr|blsi|blsmsk|blsr|bzhi|mulx|pdep|pext|rorx|sarx|shlx|shrx|lzc
 newer+='|movbe|aes[a-z]*|pclmulqdq|sha(1|256)[a-z0-9]*)'
 
 failures=0
-for file in "$@"; do
+for file in "${files[@]}"; do
   # "<function> <mnemonic>" for every instruction.
   listing=$(LC_ALL=C "$objdump" -d --no-show-raw-insn "$file" | awk '
     /^[0-9a-f]+ <.*>:$/ { function_name = $2; gsub(/[<>:]/, "", function_name); next }

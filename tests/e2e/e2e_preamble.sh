@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The common start of the end-to-end scripts that run r803.exe under Wine: the tally
 # of results, Wine's environment and prefix, a private X server with its window
 # manager, and the helpers that put a case into a folder and drive it.
@@ -15,6 +16,7 @@
 # before sourcing, or 60 s), and counts results in $passes and $failures through
 # pass/fail (prefixed with $e2e_tag when that is set).
 
+: "${exe:?set exe before sourcing e2e_preamble.sh}" "${driver:?set driver before sourcing e2e_preamble.sh}"
 e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$e2e_here/../.." && pwd)
 title='r803－線長寸法線Ｂ'
@@ -35,7 +37,7 @@ fail() {
 # without an emulator for it) cannot start: skip rather than fail there.
 e2e_skip_unless_runnable() {
   local format
-  format=$(LC_ALL=C "$objdump" -f "$exe")
+  format=$(LC_ALL=C "${objdump:?set objdump before sourcing e2e_preamble.sh}" -f "$exe")
   if [[ "$format" == *"file format pei-i386"* ]] && ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
     echo "skipped: this machine cannot execute 32-bit programs"
     exit 77
@@ -97,4 +99,10 @@ wait_for_file() {
     sleep 0.1
   done
   [ -f "$1" ]
+}
+
+# leftovers_in <dir> <allowed names, an extended regular expression>: the names of
+# the files in <dir> that do not match, one per line.
+leftovers_in() {
+  find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | grep -v -x -E "$2"
 }

@@ -8,6 +8,10 @@
 # The headless tool (the same form on the in-memory backend, built natively) is
 # optional: when given, the OK case also compares the exe's output with its output.
 set -uo pipefail
+if [ $# -lt 5 ]; then
+  echo "usage: run_e2e.sh <r803.exe> <win_driver.exe> <planted dll> <objdump> <work dir> [headless tool]" >&2
+  exit 2
+fi
 
 exe=$(realpath "$1")
 driver=$(realpath "$2")
@@ -64,30 +68,49 @@ EOF
   touch "$dir/shot-taken"
   wait "$driver_pid"
 
-  has_line "$out" "window 120 80 493 406 sysmenu minimize" &&
-    pass "window opens at the saved position with a fixed frame and a 493 x 406 client area" ||
+  if has_line "$out" "window 120 80 493 406 sysmenu minimize"; then
+    pass "window opens at the saved position with a fixed frame and a 493 x 406 client area"
+  else
     fail "saved position" "$(grep '^window' "$out")"
+  fi
   if diff <(grep -E '^items |^item ' "$out") "$data/worked_example_styles.txt" >/dev/null; then
     pass "the text-style list shows the host's current style and its ten styles"
   else
     fail "text-style list" "$(diff <(grep -E '^items |^item ' "$out") "$data/worked_example_styles.txt" | head -5)"
   fi
   check_geometry "$out"
-  has_line "$out" "focus ComboBox1" && pass "the first control has the focus" ||
+  if has_line "$out" "focus ComboBox1"; then
+    pass "the first control has the focus"
+  else
     fail "initial focus" "$(grep '^focus' "$out")"
-  has_line "$out" "exit 0" && pass "OK ends the program with exit code 0" ||
+  fi
+  if has_line "$out" "exit 0"; then
+    pass "OK ends the program with exit code 0"
+  else
     fail "exit code after OK" "$(tail -3 "$out")"
-  same_bytes "$dir/JWC_TEMP.TXT" "$dimension_data/worked_example_expected.txt" &&
-    pass "OK writes the worked example's reply byte for byte" ||
+  fi
+  if same_bytes "$dir/JWC_TEMP.TXT" "$dimension_data/worked_example_expected.txt"; then
+    pass "OK writes the worked example's reply byte for byte"
+  else
     fail "reply file" "$(diff <(tr -d '\r' <"$dir/JWC_TEMP.TXT") <(tr -d '\r' <"$dimension_data/worked_example_expected.txt") | head -8)"
-  same_bytes "$dir/r417.dat" "$data/worked_example_settings_expected.dat" &&
-    pass "OK saves the options, the window position and the run's values" ||
+  fi
+  if same_bytes "$dir/r417.dat" "$data/worked_example_settings_expected.dat"; then
+    pass "OK saves the options, the window position and the run's values"
+  else
     fail "settings file" "$(diff <(tr -d '\r' <"$dir/r417.dat") <(tr -d '\r' <"$data/worked_example_settings_expected.dat") | head -8)"
-  [ ! -e "$dir/planted_dll_loaded.txt" ] && pass "a version.dll planted beside the exe is not loaded" ||
+  fi
+  if [ ! -e "$dir/planted_dll_loaded.txt" ]; then
+    pass "a version.dll planted beside the exe is not loaded"
+  else
     fail "planted DLL was loaded"
+  fi
   local leftovers
-  leftovers=$(cd "$dir" && ls | grep -v -x -E 'r803.exe|JWC_TEMP.TXT|r417.dat|version.dll|script.txt|out.txt|ready|shot-taken')
-  [ -z "$leftovers" ] && pass "no temporary files are left behind" || fail "left behind: $leftovers"
+  leftovers=$(leftovers_in "$dir" 'r803.exe|JWC_TEMP.TXT|r417.dat|version.dll|script.txt|out.txt|ready|shot-taken')
+  if [ -z "$leftovers" ]; then
+    pass "no temporary files are left behind"
+  else
+    fail "left behind: $leftovers"
+  fi
 
   if [ -n "$headless" ] && [ -x "$headless" ]; then
     compare_with_headless "$dir"
@@ -107,8 +130,11 @@ check_geometry() {
       bad+=("$name: expected $left $top ${width:-} ${height:-}, got $a_left $a_top $a_width $a_height")
     fi
   done <"$data/geometry.txt"
-  [ ${#bad[@]} -eq 0 ] && pass "every control has the layout's rectangle" ||
+  if [ ${#bad[@]} -eq 0 ]; then
+    pass "every control has the layout's rectangle"
+  else
     fail "control rectangles" "${bad[@]}"
+  fi
 }
 
 compare_with_headless() {
@@ -198,11 +224,16 @@ EOF
   } >>"$script"
   drive "$dir" <"$script"
   local out=$dir/out.txt
-  has_line "$out" "window 50 50 493 406 sysmenu minimize" &&
-    pass "without a settings file the window opens at (50, 50)" || fail "default position" "$(grep '^window' "$out")"
-  has_line "$out" "items ComboBox3 -1 11" &&
-    pass "without a settings file the text-style list has no selection" ||
+  if has_line "$out" "window 50 50 493 406 sysmenu minimize"; then
+    pass "without a settings file the window opens at (50, 50)"
+  else
+    fail "default position" "$(grep '^window' "$out")"
+  fi
+  if has_line "$out" "items ComboBox3 -1 11"; then
+    pass "without a settings file the text-style list has no selection"
+  else
     fail "initial text style" "$(grep '^items' "$out")"
+  fi
   local messages focuses i=0 row
   mapfile -t messages < <(grep '^message ' "$out")
   mapfile -t focuses < <(grep '^focus ' "$out")
@@ -218,17 +249,25 @@ EOF
     i=$((i + 1))
   done
   has_line "$out" "text Edit1 1234567890123456" && has_line "$out" "text Edit7 12345678" &&
-    has_line "$out" "text Edit2 $(printf 'あ%.0s' $(seq 32))" &&
-    pass "typing stops at each edit's maximum length" ||
-    fail "maximum lengths" "$(grep '^text' "$out")"
+    if has_line "$out" "text Edit2 $(printf 'あ%.0s' $(seq 32))"; then
+      pass "typing stops at each edit's maximum length"
+    else
+      fail "maximum lengths" "$(grep '^text' "$out")"
+    fi
   local order
   order=$(grep '^focus ' "$out" | tail -23 | cut -d' ' -f2 | tr '\n' ' ')
   local expected_order="ComboBox2 ComboBox3 Edit1 Edit2 Edit3 Edit4 ComboBox4 Edit7 Edit8 CheckBox1 CheckBox2 ComboBox5 RadioGroup1[0] RadioGroup2[0] CheckBox3 CheckBox4 Edit5 Edit6 Edit9 Button1 Button2 Button3 ComboBox1 "
-  [ "$order" == "$expected_order" ] && pass "Tab visits the controls in the dialog's order" ||
+  if [ "$order" == "$expected_order" ]; then
+    pass "Tab visits the controls in the dialog's order"
+  else
     fail "tab order" "expected: $expected_order" "got:      $order"
+  fi
   has_line "$out" "exit 0" && same_bytes "$dir/JWC_TEMP.TXT" "$root/samples/JWC_TEMP.TXT" &&
-    [ ! -e "$dir/r417.dat" ] && pass "after failed checks, Escape still writes nothing" ||
-    fail "files after validation" "$(tail -2 "$out")"
+    if [ ! -e "$dir/r417.dat" ]; then
+      pass "after failed checks, Escape still writes nothing"
+    else
+      fail "files after validation" "$(tail -2 "$out")"
+    fi
 }
 
 # --- Case: a zero-length line shows its message and writes no reply ---------------
@@ -243,13 +282,21 @@ dismiss
 wait-exit
 EOF
   local out=$dir/out.txt
-  has_line "$out" "message 確認|寸法が「0」になりますので作図出来ません|icon=1|OK" &&
-    pass "a zero-length line shows the question box with only OK" ||
+  if has_line "$out" "message 確認|寸法が「0」になりますので作図出来ません|icon=1|OK"; then
+    pass "a zero-length line shows the question box with only OK"
+  else
     fail "zero-length message" "$(grep -E '^message|^error' "$out")"
-  has_line "$out" "exit 0" && same_bytes "$dir/JWC_TEMP.TXT" "$host" &&
-    pass "a zero-length line leaves the exchange file untouched" || fail "zero-length reply" "$(tail -2 "$out")"
-  head -2 "$dir/r417.dat" | tr -d '\r\357\273\277' | tr '\n' ' ' | grep -qx '120 80 ' &&
-    pass "a zero-length run still saves the settings" || fail "zero-length settings"
+  fi
+  if has_line "$out" "exit 0" && same_bytes "$dir/JWC_TEMP.TXT" "$host"; then
+    pass "a zero-length line leaves the exchange file untouched"
+  else
+    fail "zero-length reply" "$(tail -2 "$out")"
+  fi
+  if head -2 "$dir/r417.dat" | tr -d '\r\357\273\277' | tr '\n' ' ' | grep -qx '120 80 '; then
+    pass "a zero-length run still saves the settings"
+  else
+    fail "zero-length settings"
+  fi
 }
 
 case_ok_worked_example

@@ -37,8 +37,11 @@ fi
 zip=$work/dist/r803.zip
 listing=$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort | tr '\n' ' ')
 expected_listing="r803/LICENSE.txt r803/THIRD-PARTY-NOTICES.txt r803/r803.bat r803/r803.exe r803/r803_x86.exe r803/readme.txt "
-[ "$listing" == "$expected_listing" ] && pass "the zip holds the BAT, both exes, the readme, the licence and the third-party notices" ||
+if [ "$listing" == "$expected_listing" ]; then
+  pass "the zip holds the BAT, both exes, the readme, the licence and the third-party notices"
+else
   fail "zip contents" "expected: $expected_listing" "got:      $listing"
+fi
 
 # A folder as users name them, with characters that break naive path handling: 表 and
 # ソ end in byte 0x5C (a backslash) in Shift_JIS.
@@ -61,9 +64,11 @@ lf=$(tr -cd '\n' <"$bat" | wc -c)
 cr=$(tr -cd '\r' <"$bat" | wc -c)
 cr_lf=$(grep -c $'\r$' "$bat")
 last=$(tail -c 1 "$bat" | od -An -tx1 | tr -d ' ')
-[ "$lf" -gt 0 ] && [ "$cr" -eq "$lf" ] && [ "$cr_lf" -eq "$lf" ] && [ "$last" == 0a ] &&
-  pass "every line of the BAT ends in CR LF" ||
+if [ "$lf" -gt 0 ] && [ "$cr" -eq "$lf" ] && [ "$cr_lf" -eq "$lf" ] && [ "$last" == 0a ]; then
+  pass "every line of the BAT ends in CR LF"
+else
   fail "BAT line ends" "LF $lf, CR $cr, lines ending in CR LF $cr_lf, last byte $last"
+fi
 mapfile -t bat_lines < <(tr -d '\r' <"$bat" | iconv -f CP932 -t UTF-8)
 late=()
 for line in "${bat_lines[@]}"; do
@@ -72,12 +77,16 @@ for line in "${bat_lines[@]}"; do
   [ "$(printf '%s' "$prefix" | wc -c)" -lt 10 ] || late+=("$line")
 done
 directives=$(printf '%s\n' "${bat_lines[@]}" | sed -n 's/^REM \(#[a-z0-9]*\).*/\1/p' | tr '\n' ' ')
-[ ${#late[@]} -eq 0 ] && [ "$directives" == "#jww #cd #h1 #g1 #hc #2 #3 #e " ] &&
-  pass "the directives start within the first 10 bytes of their lines, #g1 right after #h1" ||
+if [ ${#late[@]} -eq 0 ] && [ "$directives" == "#jww #cd #h1 #g1 #hc #2 #3 #e " ]; then
+  pass "the directives start within the first 10 bytes of their lines, #g1 right after #h1"
+else
   fail "BAT directives" "order: $directives" "${late[@]}"
-[ "${bat_lines[1]:-}" == "@echo off" ] && [[ "${bat_lines[0]}" != *"#"* ]] &&
-  pass "the description comes first and @echo off second" ||
+fi
+if [ "${bat_lines[1]:-}" == "@echo off" ] && [[ "${bat_lines[0]}" != *"#"* ]]; then
+  pass "the description comes first and @echo off second"
+else
   fail "BAT head" "${bat_lines[0]:-}" "${bat_lines[1]:-}"
+fi
 
 # --- Running it as the host does -------------------------------------------------------
 e2e_wine  # code page 932: cmd reads the BAT as Shift_JIS
@@ -103,22 +112,38 @@ EOF
 (cd "$work" && exec "$loader" "$driver" "$drive_script") >"$work/driver.txt" 2>/dev/null
 out=$work/driver.txt
 
-grep -qx 'bat running' "$out" && pass "the BAT is still running while the dialog is open" ||
+if grep -qx 'bat running' "$out"; then
+  pass "the BAT is still running while the dialog is open"
+else
   fail "BAT while the dialog is open" "$(cat "$out")" \
-    "$(iconv -f CP932 -t UTF-8 "$work/console.txt" 2>/dev/null | head -n 3)"
-grep -qx 'exit 0' "$out" && pass "OK ends the exe with exit code 0" || fail "exe exit" "$(tail -n 3 "$out")"
-grep -qx 'bat-exit 0 program ended' "$out" && pass "the BAT ends after the exe" ||
+      "$(iconv -f CP932 -t UTF-8 "$work/console.txt" 2>/dev/null | head -n 3)"
+fi
+if grep -qx 'exit 0' "$out"; then
+  pass "OK ends the exe with exit code 0"
+else
+  fail "exe exit" "$(tail -n 3 "$out")"
+fi
+if grep -qx 'bat-exit 0 program ended' "$out"; then
+  pass "the BAT ends after the exe"
+else
   fail "end order" "$(grep -E '^bat-exit|^error' "$out")"
-[ "$(head -c 2 "$tool_dir/JWC_TEMP.TXT")" != hq ] && cmp -s "$tool_dir/JWC_TEMP.TXT" "$expected_reply" &&
-  pass "the host's file holds the drawing commands, no longer hq" ||
+fi
+if [ "$(head -c 2 "$tool_dir/JWC_TEMP.TXT")" != hq ] && cmp -s "$tool_dir/JWC_TEMP.TXT" "$expected_reply"; then
+  pass "the host's file holds the drawing commands, no longer hq"
+else
   fail "reply file" "$(diff <(tr -d '\r' <"$tool_dir/JWC_TEMP.TXT") <(tr -d '\r' <"$expected_reply") | head -n 8)"
-cmp -s "$tool_dir/r417.dat" "$expected_settings" &&
-  pass "the settings are saved beside the exe in the unpacked folder" ||
+fi
+if cmp -s "$tool_dir/r417.dat" "$expected_settings"; then
+  pass "the settings are saved beside the exe in the unpacked folder"
+else
   fail "settings file" "$(diff <(tr -d '\r' <"$tool_dir/r417.dat") <(tr -d '\r' <"$expected_settings") | head -n 8)"
+fi
 # Echo is still on for the first line, the description; @echo off hides the rest.
 mapfile -t echoed < <(tr -d '\r' <"$work/console.txt" | iconv -f CP932 -t UTF-8 | sed 's/[[:space:]]*$//' | grep -v '^$')
-[ ${#echoed[@]} -eq 1 ] && [[ "${echoed[0]}" == *"${bat_lines[0]}" ]] &&
-  pass "the console shows only the BAT's first line while the tool runs" ||
+if [ ${#echoed[@]} -eq 1 ] && [[ "${echoed[0]}" == *"${bat_lines[0]}" ]]; then
+  pass "the console shows only the BAT's first line while the tool runs"
+else
   fail "console output" "${echoed[@]}"
+fi
 
 finish

@@ -7,6 +7,10 @@
 #
 # run_scale_e2e.sh <r803.exe> <win_driver.exe> <objdump> <work dir> <dpi>
 set -uo pipefail
+if [ $# -lt 5 ]; then
+  echo "usage: run_scale_e2e.sh <r803.exe> <win_driver.exe> <objdump> <work dir> <dpi>" >&2
+  exit 2
+fi
 
 exe=$(realpath "$1")
 driver=$(realpath "$2")
@@ -73,10 +77,13 @@ EOF2
   touch "$dir/shot-taken"
   wait "$driver_pid"
 
-  local expected_window="window 120 80 $(scaled 493) $(scaled 406)"
-  grep -q "^$expected_window " "$out" &&
-    pass "the window opens at the saved position with the scaled client area" ||
+  local expected_window
+  expected_window="window 120 80 $(scaled 493) $(scaled 406)"
+  if grep -q "^$expected_window " "$out"; then
+    pass "the window opens at the saved position with the scaled client area"
+  else
     fail "window" "expected $expected_window" "$(grep '^window' "$out")"
+  fi
 
   local bad=()
   while read -r name l t w h; do
@@ -96,14 +103,19 @@ EOF2
         bad+=("$name: right/bottom $((al + aw)) $((at + ah)), expected $er $eb")
     fi
   done <"$data/geometry.txt"
-  [ ${#bad[@]} -eq 0 ] && pass "every control has the layout's rectangle, scaled by its edges" ||
+  if [ ${#bad[@]} -eq 0 ]; then
+    pass "every control has the layout's rectangle, scaled by its edges"
+  else
     fail "control rectangles" "${bad[@]}"
+  fi
 
   local widest room
   read -r _ _ widest room < <(grep '^text-width Memo1 ' "$out")
-  [ -n "${widest:-}" ] && [ "$widest" -le "$room" ] &&
-    pass "the help text's widest line ($widest px) fits its box ($room px)" ||
+  if [ -n "${widest:-}" ] && [ "$widest" -le "$room" ]; then
+    pass "the help text's widest line ($widest px) fits its box ($room px)"
+  else
     fail "help text clipped" "$(grep '^text-width' "$out")"
+  fi
 
   # A label sizes itself to its caption in the scaled font: it must stay inside the
   # options panel and end before any control to its right on its row.
@@ -121,16 +133,27 @@ EOF2
         clipped+=("$name ($ll $lt $lw $lh) runs into $other ($ol $ot $ow $oh)")
     done < <(grep -v '^#' "$data/geometry.txt")
   done < <(grep -v '^#' "$data/geometry.txt")
-  [ ${#clipped[@]} -eq 0 ] && pass "every label shows its whole caption" ||
+  if [ ${#clipped[@]} -eq 0 ]; then
+    pass "every label shows its whole caption"
+  else
     fail "labels clipped" "${clipped[@]}"
+  fi
 
-  grep -qx "exit 0" "$out" && pass "OK ends the program" || fail "exit" "$(tail -3 "$out")"
-  cmp -s "$dir/JWC_TEMP.TXT" "$dimension_data/worked_example_expected.txt" &&
-    pass "OK writes the worked example's reply byte for byte" ||
+  if grep -qx "exit 0" "$out"; then
+    pass "OK ends the program"
+  else
+    fail "exit" "$(tail -3 "$out")"
+  fi
+  if cmp -s "$dir/JWC_TEMP.TXT" "$dimension_data/worked_example_expected.txt"; then
+    pass "OK writes the worked example's reply byte for byte"
+  else
     fail "reply file" "$(diff <(tr -d '\r' <"$dir/JWC_TEMP.TXT") <(tr -d '\r' <"$dimension_data/worked_example_expected.txt") | head -8)"
-  cmp -s "$dir/r417.dat" "$data/worked_example_settings_expected.dat" &&
-    pass "OK saves the settings with the position in screen pixels" ||
+  fi
+  if cmp -s "$dir/r417.dat" "$data/worked_example_settings_expected.dat"; then
+    pass "OK saves the settings with the position in screen pixels"
+  else
     fail "settings file" "$(diff <(tr -d '\r' <"$dir/r417.dat") <(tr -d '\r' <"$data/worked_example_settings_expected.dat") | head -8)"
+  fi
 }
 
 # --- Case: a saved position off every monitor opens on screen -----------------------

@@ -7,6 +7,10 @@
 #
 # check_guide_examples.sh <guide.md> <source dir>
 set -euo pipefail
+if [ $# -lt 2 ]; then
+  echo "usage: check_guide_examples.sh <guide.md> <source dir>" >&2
+  exit 2
+fi
 guide=$1
 root=$2
 

@@ -7,6 +7,10 @@
 #
 # consumer_test.sh <build dir> <source dir> <c++ compiler> [<toolchain file> <emulator>]
 set -euo pipefail
+if [ $# -lt 3 ]; then
+  echo "usage: consumer_test.sh <build dir> <source dir> <c++ compiler> [<toolchain file> <emulator>]" >&2
+  exit 2
+fi
 
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)

@@ -237,28 +237,4 @@ TEST(PlatformLargeBuffers, BuffersAreWholeAndApart) {
   platform::DeleteLargeBuffer(buffers[2], kBytes);
 }
 
-#ifdef _WIN32
-// The Windows heap would give a freed large block back to the system, and the next one
-// would pay the page faults of fresh memory again: a freed buffer serves the next one
-// of its size, also after far more buffers than are kept were freed.
-TEST(PlatformLargeBuffers, FreedBufferServesTheNextOfItsSize) {
-  constexpr size_t kBytes = size_t{6} << 20;
-  void* const first = platform::NewLargeBuffer(kBytes);
-  platform::DeleteLargeBuffer(first, kBytes);
-  void* const second = platform::NewLargeBuffer(kBytes);
-  EXPECT_EQ(second, first);
-  platform::DeleteLargeBuffer(second, kBytes);
-
-  std::vector<char*> many;
-  for (int k = 0; k < 40; ++k) {
-    many.push_back(static_cast<char*>(platform::NewLargeBuffer(kBytes)));
-    many.back()[0] = many.back()[kBytes - 1] = 'x';
-  }
-  for (char* buffer : many) platform::DeleteLargeBuffer(buffer, kBytes);
-  void* const after = platform::NewLargeBuffer(kBytes);
-  EXPECT_NE(std::find(many.begin(), many.end(), after), many.end());
-  platform::DeleteLargeBuffer(after, kBytes);
-}
-#endif
-
 }  // namespace

@@ -7,6 +7,10 @@
 #
 # run_with_display.sh [--plain] <locale> <program.exe> [arguments...]
 set -uo pipefail
+if [ $# -lt 2 ] || { [ "$1" = "--plain" ] && [ $# -lt 3 ]; }; then
+  echo "usage: run_with_display.sh [--plain] <locale> <program.exe> [arguments...]" >&2
+  exit 2
+fi
 plain=false
 if [ "$1" = "--plain" ]; then plain=true; shift; fi
 locale=$1

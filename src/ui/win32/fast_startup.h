@@ -17,6 +17,11 @@ namespace ui::win32 {
 // then to a whole number of items. Nothing depends on where the hidden list is: the
 // box places and sizes it afresh each time it drops down. The list is caught as it is
 // made, through a hook on the thread's window creation, and released at the end.
+//
+// Measured with tools/min_window/compare_startup.sh (r803.exe from start to the window
+// shown, one run a process, on the bundled sample drawing) under Wine, with the hold
+// and without, taking turns on a loaded machine: 228 ms against 244 ms (medians of 25
+// runs), 206 ms against 211 ms (11 runs).
 class ListHold {
  public:
   ListHold();
