@@ -98,7 +98,8 @@ void Win32ToolWindow::LayOut(int32_t width, int32_t height) {
   const int32_t line = std::min(status_height_, height);
   const int32_t padding = ScaleLength(kStatusPadding, dpi_);
   if (status_ != nullptr) {
-    MoveWindow(status_, padding, height - line, std::max(0, width - 2 * padding), line, TRUE);
+    MoveWindow(status_, padding, height - line + 1, std::max(0, width - 2 * padding),
+               std::max(0, line - 1), TRUE);  // below the rule
   }
   navigation_.Resize(width, height - line);
   InvalidateRect(Handle(), nullptr, FALSE);
@@ -193,6 +194,7 @@ void Win32ToolWindow::Paint() {
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(Handle(), &paint);
   const RECT client = PictureRect();
+  PaintStatusStrip(dc, client.bottom);
   if (client.right > 0 && client.bottom > 0) {
     if (buffer_dc_ == nullptr || buffer_size_.cx != client.right ||
         buffer_size_.cy != client.bottom) {
@@ -206,6 +208,17 @@ void Win32ToolWindow::Paint() {
     BitBlt(dc, 0, 0, client.right, client.bottom, buffer_dc_, 0, 0, SRCCOPY);
   }
   EndPaint(Handle(), &paint);
+}
+
+// The strip of the status line around its control (clipped out), below a thin rule
+// that parts it from the picture.
+void Win32ToolWindow::PaintStatusStrip(HDC dc, LONG top) {
+  RECT strip{};
+  GetClientRect(Handle(), &strip);
+  strip.top = top;
+  FillRect(dc, &strip, brush_);
+  strip.bottom = std::min(strip.bottom, top + 1);
+  FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNSHADOW));
 }
 
 void Win32ToolWindow::PaintContent(HDC dc, const RECT& picture) {

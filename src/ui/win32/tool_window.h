@@ -47,6 +47,7 @@ class Win32ToolWindow : public ToolWindow, public PaintSurface, public Window {
   SIZE FrameSize() const;
   void UseDpi(int32_t dpi);
   void Paint();
+  void PaintStatusStrip(HDC dc, LONG top);
   void PaintContent(HDC dc, const RECT& picture);
   void PaintMessage(HDC dc, const RECT& picture);
   // The status line's font (the form's, or a face that has its characters) on it.
