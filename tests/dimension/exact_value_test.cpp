@@ -8,12 +8,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "common/number_text.h"
@@ -173,7 +174,7 @@ class RowGenerator {
 
   Row Next() {
     Row row;
-    const auto& scales = kScalePairs[Pick(kScalePairs.size())];
+    const auto& scales = kScalePairs[static_cast<size_t>(Pick(kScalePairs.size()))];
     const int64_t current = scales[0];
     const int64_t line_scale = scales[1];
     row.current_scale = static_cast<double>(current);
@@ -186,7 +187,7 @@ class RowGenerator {
     const bool want_step = Pick(3) != 0;
 
     // Along a triple, possibly mirrored and with its legs swapped.
-    const auto& t = kDirections[Pick(kDirections.size())];
+    const auto& t = kDirections[static_cast<size_t>(Pick(kDirections.size()))];
     int64_t a = t[0], b = t[1];
     if (Pick(2) == 0) std::swap(a, b);
     if (Pick(2) == 0) a = -a;
@@ -252,9 +253,13 @@ class RowGenerator {
  private:
   uint64_t Pick(uint64_t n) { return std::uniform_int_distribution<uint64_t>(0, n - 1)(random_); }
 
-  // 10^u for u uniform in [low, high).
+  // A magnitude from 10^low to 10^high, as many of each power of ten; from basic
+  // operations only, so that every build draws the same table.
   double LogUniform(int low, int high) {
-    return std::pow(10.0, std::uniform_real_distribution<double>(low, high)(random_));
+    const int exponent = low + static_cast<int>(Pick(static_cast<uint64_t>(high - low)));
+    const double mantissa = std::uniform_real_distribution<double>(1, 10)(random_);
+    const auto power = static_cast<double>(Pow10(exponent < 0 ? -exponent : exponent));
+    return exponent < 0 ? mantissa / power : mantissa * power;
   }
 
   // The true length of a line `own_units` long in its own group, in the current
@@ -282,9 +287,13 @@ TEST(ExactValueText, GeneratedLinesReadAsTheirTrueLengthRounded) {
   RowGenerator generator(kSeed);
   int on_step[3] = {0, 0, 0};
   int failures = 0;
+  uint64_t digest = 14695981039346656037u;  // FNV-1a of every row: the same table everywhere
   for (int i = 0; i < kRows; ++i) {
     const Row row = generator.Next();
     on_step[row.options.RoundingMode] += row.on_step ? 1 : 0;
+    for (const char ch : Describe(row) + row.expected) {
+      digest = (digest ^ static_cast<unsigned char>(ch)) * 1099511628211u;
+    }
     const DimensionPlan plan = PlanDimension(InputOf(row), row.options);
     ASSERT_EQ(plan.outcome, DimensionOutcome::Written) << "seed " << kSeed << ", row " << i;
     const std::string written = Utf8(WrittenValue(plan));
@@ -294,6 +303,11 @@ TEST(ExactValueText, GeneratedLinesReadAsTheirTrueLengthRounded) {
     }
   }
   EXPECT_EQ(failures, 0) << "of " << kRows << " rows, seed " << kSeed;
+  std::printf(
+      "%d rows from seed %llu (table %016llx), on a step: %d truncated, %d rounded up, "
+      "%d rounded half up\n",
+      kRows, static_cast<unsigned long long>(kSeed), static_cast<unsigned long long>(digest),
+      on_step[0], on_step[1], on_step[2]);
   // The table must reach each mode's step often, or it would test little.
   for (int mode = 0; mode < 3; ++mode) {
     EXPECT_GE(on_step[mode], kRows / 12) << "rows on a step of mode " << mode;
