@@ -44,7 +44,8 @@ Win32ToolWindow::Win32ToolWindow(const ToolWindowArgs& args, Win32Form& form)
     : args_(args),
       form_(form),
       owner_(form.Handle()),
-      brush_(CreateSolidBrush(ToColorRef(args.background))) {}
+      brush_(CreateSolidBrush(ToColorRef(args.background))),
+      rule_brush_(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW))) {}
 
 // The window is made when first shown: a dialog whose preview is never opened pays
 // nothing for it at start-up.
@@ -98,8 +99,8 @@ void Win32ToolWindow::LayOut(int32_t width, int32_t height) {
   const int32_t line = std::min(status_height_, height);
   const int32_t padding = ScaleLength(kStatusPadding, dpi_);
   if (status_ != nullptr) {
-    MoveWindow(status_, padding, height - line + 1, std::max(0, width - 2 * padding),
-               std::max(0, line - 1), TRUE);  // below the rule
+    SetWindowPos(status_, nullptr, padding, height - line + 1, std::max(0, width - 2 * padding),
+                 std::max(0, line - 1), SWP_NOZORDER | SWP_NOACTIVATE);  // below the rule
   }
   navigation_.Resize(width, height - line);
   InvalidateRect(Handle(), nullptr, FALSE);
@@ -116,6 +117,7 @@ Win32ToolWindow::~Win32ToolWindow() {
   DestroyUnheard();
   ReleaseBuffer();
   if (brush_ != nullptr) DeleteObject(brush_);
+  if (rule_brush_ != nullptr) DeleteObject(rule_brush_);
 }
 
 COLORREF Win32ToolWindow::BackgroundColor() const { return ToColorRef(args_.background); }
@@ -218,7 +220,7 @@ void Win32ToolWindow::PaintStatusStrip(HDC dc, LONG top) {
   strip.top = top;
   FillRect(dc, &strip, brush_);
   strip.bottom = std::min(strip.bottom, top + 1);
-  FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNSHADOW));
+  FillRect(dc, &strip, rule_brush_);
 }
 
 void Win32ToolWindow::PaintContent(HDC dc, const RECT& picture) {

@@ -63,6 +63,7 @@ class Win32ToolWindow : public ToolWindow, public PaintSurface, public Window {
   HWND owner_;
   int32_t dpi_ = 96;
   HBRUSH brush_ = nullptr;
+  HBRUSH rule_brush_ = nullptr;  // the rule above the status line
   HDC buffer_dc_ = nullptr;
   HBITMAP buffer_ = nullptr;
   HGDIOBJ buffer_original_ = nullptr;
