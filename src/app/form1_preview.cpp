@@ -50,6 +50,7 @@ void TForm1::UpdatePreview() {
   if (!preview_source_) preview_source_ = std::make_shared<const PreviewSource>(*JG);
   auto scene = std::make_shared<const PreviewScene>(
       PlanPreviewScene(preview_source_, *JG, host_, CurrentOptions()));
+  PreviewWindow->ShowStatusLine(scene->status_line);
   ui::PaintSurface& surface = PreviewWindow->Surface();
   if (!scene->message.empty()) {
     surface.ShowMessage(scene->message);

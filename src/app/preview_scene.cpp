@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/display_list_painting.h"
+#include "app/preview_value_line.h"
 #include "app/run_messages.h"
 #include "exchange/jg_data.h"
 #include "render/render_commands.h"
@@ -69,11 +70,16 @@ PreviewScene PlanPreviewScene(std::shared_ptr<const PreviewSource> source, const
   PreviewScene scene;
   if (const std::optional<std::size_t> failed = FirstFailedCheck(values)) {
     scene.message = AllOptions()[*failed].check.message;
+    scene.status_line = PreviewReasonLine(scene.message);
     return scene;
   }
   const dimension::DimensionPlan plan = dimension::PlanDimension(input, ToDimOptions(values));
   scene.message = RefusalMessage(plan.outcome);
-  if (!scene.message.empty()) return scene;
+  if (!scene.message.empty()) {
+    scene.status_line = PreviewReasonLine(scene.message);
+    return scene;
+  }
+  scene.status_line = PreviewValueLine(plan);
 
   render::RenderCommands(plan.commands, jg, scene.dimension);
   render::Extent extent = render::ExtentOf(scene.dimension);

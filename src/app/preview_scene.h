@@ -37,7 +37,8 @@ class PreviewSource {
 };
 
 struct PreviewScene {
-  std::u16string message;  // not empty: OK would refuse, and this says why
+  std::u16string message;      // not empty: OK would refuse, and this says why
+  std::u16string status_line;  // the value in words, or the reason on one line
   std::shared_ptr<const PreviewSource> source;
   std::vector<std::size_t> nearby;  // the source's entities in view, by index
   render::DisplayList dimension;

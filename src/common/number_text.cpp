@@ -802,6 +802,18 @@ double RoundToPrecision(int32_t decimals, int32_t mode, double value) {
   return value < 0 ? -rounded : rounded;
 }
 
+// As RoundToPrecision, with every boundary reaching `allowance` below itself: the
+// allowance times the scale is added to the biased product before it is truncated.
+double RoundToPrecisionWithin(int32_t decimals, int32_t mode, double value, double allowance) {
+  const long double scale = (decimals >= 1 && decimals <= 14) ? kPow10Extended[decimals] : 1.0L;
+  const long double product = std::fabs(static_cast<long double>(value)) * scale;
+  const long double bias = mode == 0 ? 0.0L : (mode == 1 ? 0.9L : 0.5L);
+  const long double reach = static_cast<long double>(allowance) * scale;
+  const long double whole = std::trunc(product + bias + reach);
+  const double rounded = StoreDouble(whole / scale);
+  return value < 0 ? -rounded : rounded;
+}
+
 std::u16string TrimFractionZeros(std::u16string_view text) {
   const std::size_t e = text.find(u'E');
   const std::u16string_view head = text.substr(0, e);

@@ -36,6 +36,11 @@ std::u16string FormatGroupedDecimals(int32_t decimals, double value);
 // extended precision: mode 0 truncates, 1 adds 0.9 first, any other mode adds 0.5;
 // the sign is put back afterwards.
 double RoundToPrecision(int32_t decimals, int32_t mode, double value);
+// RoundToPrecision for a computed value whose magnitude may lie up to `allowance` (not
+// negative) below its true one: a magnitude less than `allowance` below a step of the
+// result (a whole unit when truncating, a tenth past one when rounding up, a half when
+// rounding half up) rounds as one on the step.
+double RoundToPrecisionWithin(int32_t decimals, int32_t mode, double value, double allowance);
 // Drops the trailing zeros of the fraction, and the decimal separator when nothing
 // else follows it, of a text the two formatting routines wrote: the fraction starts
 // at the number format's decimal separator, and a thousands separator is left alone.

@@ -35,6 +35,12 @@ std::optional<double> ScaleOfGroup(const DimensionInput& input, int32_t group) {
   return input.group_scales[static_cast<size_t>(group)];
 }
 
+DimensionPlan Refused(DimensionOutcome outcome) {
+  DimensionPlan plan;
+  plan.outcome = outcome;
+  return plan;
+}
+
 DimensionPlan Build(const DimensionInput& input, double current_scale, double line_scale,
                     const DimOptions& dialog_options) {
   DimensionPlan plan;
@@ -48,23 +54,27 @@ DimensionPlan Build(const DimensionInput& input, double current_scale, double li
 
   const ChosenTextStyle style = ChooseTextStyle(options.StyleIndex, input.text_style.number,
                                                 input.text_style.free_sizes, input.numbered_styles);
-  const std::u16string value_text = BuildValueText(frame.L, options);
+  const std::u16string value_text =
+      BuildValueText(frame.L, MeasuredLengthAllowance(frame.P1, frame.P2, input.I2), options);
   const double TW = StoreDouble(TextWidthInCells(value_text, style.sizes.W, style.sizes.D));
   const ValuePlacement placement = PlaceValue(frame, input.I3, TW, options.TextGap);
   AddDimensionLineAndText(frame, placement, style, value_text, options.AsDimension, plan.commands);
   AddEnds(frame, placement, options, plan.commands);
   RestoreHostTextStyle(input.text_style, plan.commands);
   plan.outcome = DimensionOutcome::Written;
+  plan.value_text = value_text;
+  plan.length = frame.L;
+  plan.scale = S;
   return plan;
 }
 
 }  // namespace
 
 DimensionPlan PlanDimension(const DimensionInput& input, const DimOptions& dialog_options) {
-  const DimensionPlan unbuildable{DimensionOutcome::Unbuildable, {}};
+  const DimensionPlan unbuildable = Refused(DimensionOutcome::Unbuildable);
   const std::optional<double> current_scale = ScaleOfGroup(input, input.attributes.LGrp);
   if (!current_scale) return unbuildable;
-  if (!input.line) return {DimensionOutcome::NoLine, {}};
+  if (!input.line) return Refused(DimensionOutcome::NoLine);
   const std::optional<double> line_scale = ScaleOfGroup(input, input.line->group);
   if (!line_scale) return unbuildable;
   try {

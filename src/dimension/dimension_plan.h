@@ -65,6 +65,10 @@ enum class DimensionOutcome {
 struct DimensionPlan {
   DimensionOutcome outcome = DimensionOutcome::ZeroLength;
   DimCommands commands;  // empty unless the outcome is Written
+  // What the value says, for showing it in words; set only when Written.
+  std::u16string value_text;  // as the commands write it
+  double length = 0;          // L, the measured length in drawing units, unrounded
+  double scale = 0;           // S, the current layer group's scale it is measured in
 };
 
 // Builds the commands of one run. Unbuildable when a layer group number lies outside

@@ -1,7 +1,7 @@
 #pragma once
 // A window that a form owns beside it: it stays above the form, goes with it when the
 // form is minimised or closed, and does not stop the form taking input (not modal).
-// It is resizable, and its whole client area is a paint surface.
+// It is resizable; its client area is a paint surface with one line of text under it.
 
 #include <cstdint>
 #include <string>
@@ -16,13 +16,16 @@ struct ToolWindowArgs {
   int32_t client_width = 0;  // pixels at 96 DPI, scaled for the screen like the form
   int32_t client_height = 0;
   Color background{};
-  FontSpec font{};  // of messages
+  FontSpec font{};  // of messages and the status line
 };
 
 class ToolWindow {
  public:
   virtual ~ToolWindow() = default;
   virtual PaintSurface& Surface() = 0;
+  // The line under the surface, in the window's font: what the picture shows, said
+  // in words. It keeps its room when empty, so the picture does not jump.
+  virtual void ShowStatusLine(const std::u16string& text) = 0;
   virtual bool Visible() const = 0;
   // Shows the window beside its form (place_beside.h) without taking the focus from it.
   virtual void Show() = 0;

@@ -31,7 +31,9 @@ TEST_P(ValueTextTest, BuildsTheText) {
   DimOptions dialog;
   c.set(dialog);
   const DimOptions options = PrepareOptions(dialog, 1);
-  EXPECT_EQ(BuildValueText(c.length, options), c.expected) << c.name;
+  // The length of a line from the origin along x, measured at its own level.
+  const double allowance = dimension::MeasuredLengthAllowance({0, 0}, {c.length, 0}, {0, 0});
+  EXPECT_EQ(BuildValueText(c.length, allowance, options), c.expected) << c.name;
 }
 
 const ValueCase kValueCases[] = {

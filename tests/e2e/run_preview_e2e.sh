@@ -2,16 +2,22 @@
 # End-to-end test of the dialog's preview window with the real r803.exe under Wine on a
 # private X server: the button opens an owned window beside the dialog that shows the
 # dimension, an option change redraws it, the button closes it again, and OK writes
-# byte for byte what OK writes without the preview. Screenshots of the dialog with the
+# byte for byte what OK writes without the preview; the line under the picture states
+# the value OK then writes, or why OK would refuse. Screenshots of the dialog with the
 # preview are left in the work folder for people to look at.
 #
-# run_preview_e2e.sh <r803.exe> <win_driver.exe> <objdump> <work dir>
+# With a display scale (LogPixels, e.g. 144 for 150 %), in a prefix of its own on a
+# larger screen, only the scaled preview and its line are checked and photographed.
+#
+# run_preview_e2e.sh <r803.exe> <win_driver.exe> <objdump> <work dir> [<dpi>]
 set -uo pipefail
 
 exe=$(realpath "$1")
 driver=$(realpath "$2")
 objdump=$3
 work=$4
+dpi=${5:-96}
+[ "$dpi" = 96 ] || e2e_tag="[$dpi] "
 # shellcheck source-path=SCRIPTDIR source=e2e_preamble.sh
 . "$(dirname "$0")/e2e_preamble.sh"
 data=$root/tests/e2e/data
@@ -19,10 +25,16 @@ dimension_data=$root/tests/data/dimension
 preview_title='プレビュー'
 
 e2e_skip_unless_runnable
-e2e_wine
+if [ "$dpi" = 96 ]; then
+  e2e_wine
+else
+  e2e_wine "$(e2e_build_dir)/wineprefix-preview-dpi$dpi"
+  "$loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wineserver -w
+fi
 rm -rf "$work"
 mkdir -p "$work"
-e2e_display "$work/x"
+if [ "$dpi" = 96 ]; then e2e_display "$work/x"; else e2e_display "$work/x" 1600x1200; fi
 
 # settings_at <left> <top>: the worked example's settings with the window elsewhere.
 settings_at() {
@@ -45,9 +57,26 @@ shot() {
   local left top
   read -r _ left top _ < <(grep '^window ' "$1")
   sleep 0.5  # let both windows finish painting
-  import -window root -crop "960x500+$((left - 10))+$((top - 10))" +repage "$2" 2>/dev/null ||
-    import -window root "$2"
+  import -window root -crop "$((960 * dpi / 96))x$((500 * dpi / 96))+$((left - 10))+$((top - 10))" \
+    +repage "$2" 2>/dev/null || import -window root "$2"
 }
+
+# The preview's line as the driver read it after the marker line <marker>.
+line_after() { grep -A1 -xF -- "$2" "$1" | sed -n 's/^owned-text //p' | head -1; }
+
+# The value text of the "cs" line OK wrote, in the encoding of the host's file (UTF-8
+# with its byte-order mark, or the Japanese code page).
+written_value() {
+  if [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' ')" = efbbbf ]; then cat "$1"; else iconv -f CP932 -t UTF-8 "$1"; fi |
+    tr -d '\r' | sed -n 's/^cs [^"]*"//p' | head -1
+}
+
+# The value between the line's brackets.
+value_in_line() { sed -n 's/^寸法値「\(.*\)」　長さ .*/\1/p' <<<"$1"; }
+
+# The worked example at the fitted view: its value, its length and its scale.
+opened_line='寸法値「100」　長さ 100 mm　縮尺 1/1'
+refusal_line='端点（点マーカ）の倍率を指定して下さい'
 
 # The options both OK runs change: the start end becomes a filled circle, the precision 1.
 option_changes() {
@@ -63,10 +92,14 @@ case_preview() {
 window
 click name:Button3
 owned $preview_title
+echo line opened
+owned-text $preview_title
 signal $dir/opened
 wait-file $dir/shot-opened
 $(option_changes)
 sleep 500
+echo line changed
+owned-text $preview_title
 signal $dir/changed
 wait-file $dir/shot-changed
 owned-wheel 360 $preview_title
@@ -79,6 +112,8 @@ signal $dir/fitted
 wait-file $dir/shot-fitted
 type name:Edit1 0
 no-message 500
+echo line refused
+owned-text $preview_title
 signal $dir/refused
 wait-file $dir/shot-refused
 type name:Edit1 1
@@ -87,6 +122,8 @@ owned-gone $preview_title
 echo closed
 click name:Button3
 owned $preview_title
+echo line before OK
+owned-text $preview_title
 click name:Button1
 wait-exit
 EOF
@@ -133,6 +170,20 @@ EOF
     fail "toggling the preview" "$(grep -E '^error' "$out")"
   grep -qxF "exit 0" "$out" && pass "OK with the preview open ends the program" ||
     fail "exit" "$(tail -3 "$out")"
+  local line
+  line=$(line_after "$out" "line opened")
+  [ "$line" = "$opened_line" ] && pass "the line under the picture states the value, the length and the scale" ||
+    fail "line when opened" "expected $opened_line" "got ${line:-nothing}"
+  line=$(line_after "$out" "line refused")
+  [ "$line" = "$refusal_line" ] && pass "where OK would refuse, the line gives the reason" ||
+    fail "line when refused" "expected $refusal_line" "got ${line:-nothing}"
+  local shown written
+  shown=$(value_in_line "$(line_after "$out" "line before OK")")
+  written=$(written_value "$dir/JWC_TEMP.TXT")
+  [ -n "$shown" ] && [ "$shown" = "$written" ] &&
+    [ "$(value_in_line "$(line_after "$out" "line changed")")" = "$written" ] &&
+    pass "the line's value is the value OK writes ($written)" ||
+    fail "line and written value" "line: ${shown:-nothing}" "written: ${written:-nothing}"
 
   # The same options without the preview: both runs must leave the same files.
   local plain
@@ -163,9 +214,44 @@ case_preview_left() {
     fail "Escape with the preview" "$(tail -2 "$dir/out.txt")"
 }
 
-case_preview
-case_preview_left
+# At a display scale: the line in the scaled font, and a screenshot of it.
+case_preview_scaled() {
+  local dir out
+  dir=$(new_case scaled "$(settings_at 20 40)")
+  out=$dir/out.txt
+  drive "$dir" <<EOF &
+window
+click name:Button3
+owned $preview_title
+echo line opened
+owned-text $preview_title
+signal $dir/opened
+wait-file $dir/shot-opened
+key escape
+wait-exit
+EOF
+  local driver_pid=$!
+  wait_for_file "$dir/opened" "$driver_pid" && shot "$out" "$work/preview_open-$dpi.png"
+  touch "$dir/shot-opened"
+  wait "$driver_pid"
+  local owned line
+  owned=$(grep '^owned ' "$out" | head -1)
+  [[ "$owned" == "owned right "* ]] && pass "the scaled preview opens right beside the dialog" ||
+    fail "scaled preview window" "${owned:-none}" "$(grep -E '^error' "$out")"
+  line=$(line_after "$out" "line opened")
+  [ "$line" = "$opened_line" ] && pass "the scaled preview's line states the value" ||
+    fail "scaled line" "expected $opened_line" "got ${line:-nothing}"
+  grep -qxF "exit 0" "$out" && same_bytes "$dir/JWC_TEMP.TXT" "$dimension_data/worked_example_host.txt" &&
+    pass "Escape from the scaled preview writes nothing" || fail "Escape" "$(tail -2 "$out")"
+}
 
-echo "screenshots: $work/preview_open.png $work/preview_changed.png $work/preview_refused.png"
+if [ "$dpi" = 96 ]; then
+  case_preview
+  case_preview_left
+  echo "screenshots: $work/preview_open.png $work/preview_changed.png $work/preview_refused.png"
+else
+  case_preview_scaled
+  echo "screenshot: $work/preview_open-$dpi.png"
+fi
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -60,6 +60,8 @@
 //   owned-wheel <delta> <title>   turn the mouse wheel by <delta> (120 a notch, up
 //                            positive) with the cursor at the owned window's centre
 //   owned-double-click <title>    double-click the centre of the owned window
+//   owned-text <title>       print "owned-text <text>" for each child window of the owned
+//                            window that holds text (its status line)
 // clang-format on
 
 // clang-format off
@@ -281,6 +283,11 @@ class Driver {
       SendMessageW(owned, WM_LBUTTONDBLCLK, MK_LBUTTON,
                    MAKELPARAM(client.right / 2, client.bottom / 2));
       SendMessageW(owned, WM_LBUTTONUP, 0, MAKELPARAM(client.right / 2, client.bottom / 2));
+    } else if (command == "owned-text") {
+      for (HWND child : Descendants(WaitOwned(FromUtf8(rest)))) {
+        const std::wstring text = WindowText(child);
+        if (!text.empty()) Print("owned-text " + ToUtf8(text));
+      }
     } else if (command == "owned-gone") {
       const std::wstring title = FromUtf8(rest);
       if (!Poll(timeout_ms_, [&] { return OwnedWindow(title) == nullptr; })) {

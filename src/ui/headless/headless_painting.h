@@ -76,6 +76,7 @@ class HeadlessToolWindow : public ToolWindow {
   HeadlessToolWindow(const ToolWindowArgs& args, int32_t dpi, std::function<Rect()> owner_bounds,
                      const Rect& work_area);
   PaintSurface& Surface() override { return surface_; }
+  void ShowStatusLine(const std::u16string& text) override { status_line_ = text; }
   bool Visible() const override { return visible_; }
   void Show() override;
   void Hide() override { visible_ = false; }
@@ -83,6 +84,7 @@ class HeadlessToolWindow : public ToolWindow {
 
   const ToolWindowArgs& Args() const { return args_; }
   HeadlessPaintSurface& HeadlessSurface() { return surface_; }
+  const std::u16string& StatusLine() const { return status_line_; }
 
  private:
   ToolWindowArgs args_;
@@ -91,6 +93,7 @@ class HeadlessToolWindow : public ToolWindow {
   Rect bounds_;
   bool visible_ = false;
   HeadlessPaintSurface surface_;
+  std::u16string status_line_;
 };
 
 class HeadlessTimer : public Timer {

@@ -16,9 +16,14 @@ namespace ui::win32 {
 namespace {
 
 constexpr wchar_t kToolWindowClass[] = L"R803ToolWindow";
-constexpr DWORD kToolStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+// Clipping its children keeps the picture's copy off the status line.
+constexpr DWORD kToolStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
+constexpr DWORD kStatusStyle =
+    WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS | SS_CENTERIMAGE;
 constexpr DWORD kToolExStyle = WS_EX_TOOLWINDOW;
 constexpr int32_t kMessageMargin = 12;  // at 96 DPI
+constexpr int32_t kStatusPadding = 4;   // at 96 DPI: around the status line's text
 
 void RegisterToolWindowClass(HINSTANCE instance) {
   WNDCLASSEXW window_class{};
@@ -39,7 +44,8 @@ Win32ToolWindow::Win32ToolWindow(const ToolWindowArgs& args, Win32Form& form)
     : args_(args),
       form_(form),
       owner_(form.Handle()),
-      brush_(CreateSolidBrush(ToColorRef(args.background))) {}
+      brush_(CreateSolidBrush(ToColorRef(args.background))),
+      rule_brush_(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW))) {}
 
 // The window is made when first shown: a dialog whose preview is never opened pays
 // nothing for it at start-up.
@@ -56,15 +62,62 @@ void Win32ToolWindow::Create() {
     SetWindowPos(hwnd, nullptr, 0, 0, resized.cx, resized.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  status_ = CreateWindowExW(0, L"STATIC", Wide(status_text_), kStatusStyle, 0, 0, 0, 0, hwnd,
+                            nullptr, GetModuleHandleW(nullptr), nullptr);
+  ApplyStatusLine();
   RECT client{};
   GetClientRect(hwnd, &client);
-  navigation_.Resize(client.right, client.bottom);
+  LayOut(client.right, client.bottom);
+}
+
+void Win32ToolWindow::ShowStatusLine(const std::u16string& text) {
+  if (text == status_text_) return;
+  status_text_ = text;
+  if (status_ == nullptr) return;
+  SetWindowTextW(status_, Wide(status_text_));
+  ApplyStatusLine();
+}
+
+void Win32ToolWindow::ApplyStatusLine() {
+  HFONT font = form_.FontShowing(form_.FontFor(args_.font), status_text_);
+  SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  HDC dc = GetDC(status_);
+  HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(status_, dc);
+  const int32_t height = metrics.tmHeight + 2 * ScaleLength(kStatusPadding, dpi_);
+  if (height == status_height_) return;
+  status_height_ = height;
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  LayOut(client.right, client.bottom);
+}
+
+void Win32ToolWindow::LayOut(int32_t width, int32_t height) {
+  const int32_t line = std::min(status_height_, height);
+  const int32_t padding = ScaleLength(kStatusPadding, dpi_);
+  if (status_ != nullptr) {
+    SetWindowPos(status_, nullptr, padding, height - line + 1, std::max(0, width - 2 * padding),
+                 std::max(0, line - 1), SWP_NOZORDER | SWP_NOACTIVATE);  // below the rule
+  }
+  navigation_.Resize(width, height - line);
+  InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+RECT Win32ToolWindow::PictureRect() const {
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  client.bottom = std::max<LONG>(0, client.bottom - status_height_);
+  return client;
 }
 
 Win32ToolWindow::~Win32ToolWindow() {
   DestroyUnheard();
   ReleaseBuffer();
   if (brush_ != nullptr) DeleteObject(brush_);
+  if (rule_brush_ != nullptr) DeleteObject(rule_brush_);
 }
 
 COLORREF Win32ToolWindow::BackgroundColor() const { return ToColorRef(args_.background); }
@@ -142,8 +195,8 @@ void Win32ToolWindow::ReleaseBuffer() {
 void Win32ToolWindow::Paint() {
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(Handle(), &paint);
-  RECT client{};
-  GetClientRect(Handle(), &client);
+  const RECT client = PictureRect();
+  PaintStatusStrip(dc, client.bottom);
   if (client.right > 0 && client.bottom > 0) {
     if (buffer_dc_ == nullptr || buffer_size_.cx != client.right ||
         buffer_size_.cy != client.bottom) {
@@ -159,22 +212,33 @@ void Win32ToolWindow::Paint() {
   EndPaint(Handle(), &paint);
 }
 
-void Win32ToolWindow::PaintContent(HDC dc, const RECT& client) {
-  FillRect(dc, &client, brush_);
+// The strip of the status line around its control (clipped out), below a thin rule
+// that parts it from the picture.
+void Win32ToolWindow::PaintStatusStrip(HDC dc, LONG top) {
+  RECT strip{};
+  GetClientRect(Handle(), &strip);
+  strip.top = top;
+  FillRect(dc, &strip, brush_);
+  strip.bottom = std::min(strip.bottom, top + 1);
+  FillRect(dc, &strip, rule_brush_);
+}
+
+void Win32ToolWindow::PaintContent(HDC dc, const RECT& picture) {
+  FillRect(dc, &picture, brush_);
   if (!paint_) {
-    PaintMessage(dc, client);
+    PaintMessage(dc, picture);
     return;
   }
-  GdiPainter painter(dc, client.right, client.bottom, dpi_);
+  GdiPainter painter(dc, picture.right, picture.bottom, dpi_);
   painter.SetTransform(navigation_.Transform());
   paint_(painter);
 }
 
-void Win32ToolWindow::PaintMessage(HDC dc, const RECT& client) {
+void Win32ToolWindow::PaintMessage(HDC dc, const RECT& picture) {
   if (message_.empty()) return;
   const int32_t margin = ScaleLength(kMessageMargin, dpi_);
-  RECT box{client.left + margin, client.top + margin, client.right - margin,
-           client.bottom - margin};
+  RECT box{picture.left + margin, picture.top + margin, picture.right - margin,
+           picture.bottom - margin};
   // The form's font at the form's resolution, in a face that has the message's
   // characters (the form's own face may lack the Japanese ones).
   HGDIOBJ old = SelectObject(dc, form_.FontShowing(form_.FontFor(args_.font), message_));
@@ -185,7 +249,7 @@ void Win32ToolWindow::PaintMessage(HDC dc, const RECT& client) {
   RECT measured = box;
   DrawTextW(dc, Wide(message_), -1, &measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   const LONG height = measured.bottom - measured.top;
-  box.top = std::max(box.top, (client.bottom - height) / 2);
+  box.top = std::max(box.top, (picture.bottom - height) / 2);
   DrawTextW(dc, Wide(message_), -1, &box, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
   SelectObject(dc, old);
 }
@@ -231,9 +295,14 @@ LRESULT Win32ToolWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lpara
       Paint();
       return 0;
     case WM_SIZE:
-      navigation_.Resize(LOWORD(lparam), HIWORD(lparam));
-      InvalidateRect(Handle(), nullptr, FALSE);
+      LayOut(LOWORD(lparam), HIWORD(lparam));
       return 0;
+    case WM_CTLCOLORSTATIC: {  // the status line, on the window's background
+      HDC dc = reinterpret_cast<HDC>(wparam);
+      SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor(dc, BackgroundColor());
+      return reinterpret_cast<LRESULT>(brush_);
+    }
     case WM_CLOSE:  // its close box hides it; the owner's button shows it again
       Hide();
       return 0;
@@ -249,6 +318,7 @@ LRESULT Win32ToolWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lpara
       return 0;
     case kDpiChangedMessage: {
       UseDpi(static_cast<int32_t>(LOWORD(wparam)));
+      ApplyStatusLine();  // its padding follows the resolution
       const auto* suggested = reinterpret_cast<const RECT*>(lparam);
       SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
                    suggested->right - suggested->left, suggested->bottom - suggested->top,
