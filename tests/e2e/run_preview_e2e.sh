@@ -11,6 +11,10 @@
 #
 # run_preview_e2e.sh <r803.exe> <win_driver.exe> <objdump> <work dir> [<dpi>]
 set -uo pipefail
+if [ $# -lt 4 ]; then
+  echo "usage: run_preview_e2e.sh <r803.exe> <win_driver.exe> <objdump> <work dir> [<dpi>]" >&2
+  exit 2
+fi
 
 exe=$(realpath "$1")
 driver=$(realpath "$2")
@@ -142,18 +146,25 @@ EOF
 
   local owned
   owned=$(grep '^owned ' "$out" | head -1)
-  [[ "$owned" == "owned right "*" resizable" ]] &&
-    pass "the button opens a resizable window that the dialog owns, right beside it" ||
+  if [[ "$owned" == "owned right "*" resizable" ]]; then
+    pass "the button opens a resizable window that the dialog owns, right beside it"
+  else
     fail "preview window" "${owned:-none}" "$(grep -E '^error' "$out")"
+  fi
   local pictures=("$work/preview_open.png" "$work/preview_changed.png")
   if [ -f "${pictures[0]}" ] && [ -f "${pictures[1]}" ]; then
     local colours
     colours=$(identify -format '%k' "${pictures[0]}" 2>/dev/null || echo 0)
-    [ "$colours" -gt 8 ] && pass "the preview draws a picture ($colours colours on screen)" ||
+    if [ "$colours" -gt 8 ]; then
+      pass "the preview draws a picture ($colours colours on screen)"
+    else
       fail "the preview looks empty" "$colours colours"
-    [ "$(compare -metric AE "${pictures[0]}" "${pictures[1]}" null: 2>&1 | cut -d' ' -f1)" != 0 ] &&
-      pass "changing the ends and the precision changes the picture" ||
+    fi
+    if [ "$(compare -metric AE "${pictures[0]}" "${pictures[1]}" null: 2>&1 | cut -d' ' -f1)" != 0 ]; then
+      pass "changing the ends and the precision changes the picture"
+    else
       fail "the picture did not change"
+    fi
   else
     fail "no screenshots" "$(tail -3 "$out")"
   fi
@@ -165,25 +176,38 @@ EOF
   else
     fail "zoom and fit" "$(grep -E '^error' "$out")"
   fi
-  ! grep -q '^error' "$out" && grep -qxF "closed" "$out" &&
-    pass "an invalid value shows no message box; the button closes the preview and opens it again" ||
+  if ! grep -q '^error' "$out" && grep -qxF "closed" "$out"; then
+    pass "an invalid value shows no message box; the button closes the preview and opens it again"
+  else
     fail "toggling the preview" "$(grep -E '^error' "$out")"
-  grep -qxF "exit 0" "$out" && pass "OK with the preview open ends the program" ||
+  fi
+  if grep -qxF "exit 0" "$out"; then
+    pass "OK with the preview open ends the program"
+  else
     fail "exit" "$(tail -3 "$out")"
+  fi
   local line
   line=$(line_after "$out" "line opened")
-  [ "$line" = "$opened_line" ] && pass "the line under the picture states the value, the length and the scale" ||
+  if [ "$line" = "$opened_line" ]; then
+    pass "the line under the picture states the value, the length and the scale"
+  else
     fail "line when opened" "expected $opened_line" "got ${line:-nothing}"
+  fi
   line=$(line_after "$out" "line refused")
-  [ "$line" = "$refusal_line" ] && pass "where OK would refuse, the line gives the reason" ||
+  if [ "$line" = "$refusal_line" ]; then
+    pass "where OK would refuse, the line gives the reason"
+  else
     fail "line when refused" "expected $refusal_line" "got ${line:-nothing}"
+  fi
   local shown written
   shown=$(value_in_line "$(line_after "$out" "line before OK")")
   written=$(written_value "$dir/JWC_TEMP.TXT")
   [ -n "$shown" ] && [ "$shown" = "$written" ] &&
-    [ "$(value_in_line "$(line_after "$out" "line changed")")" = "$written" ] &&
-    pass "the line's value is the value OK writes ($written)" ||
-    fail "line and written value" "line: ${shown:-nothing}" "written: ${written:-nothing}"
+    if [ "$(value_in_line "$(line_after "$out" "line changed")")" = "$written" ]; then
+      pass "the line's value is the value OK writes ($written)"
+    else
+      fail "line and written value" "line: ${shown:-nothing}" "written: ${written:-nothing}"
+    fi
 
   # The same options without the preview: both runs must leave the same files.
   local plain
@@ -196,8 +220,12 @@ EOF
     fail "OK output differs with the preview" "$(diff <(tr -d '\r' <"$dir/JWC_TEMP.TXT") <(tr -d '\r' <"$plain/JWC_TEMP.TXT") | head -5)"
   fi
   local leftovers
-  leftovers=$(cd "$dir" && ls | grep -v -x -E 'r803.exe|JWC_TEMP.TXT|r417.dat|script.txt|out.txt|opened|changed|zoomed|fitted|refused|shot-.*')
-  [ -z "$leftovers" ] && pass "the preview leaves no file of its own" || fail "left behind: $leftovers"
+  leftovers=$(leftovers_in "$dir" 'r803.exe|JWC_TEMP.TXT|r417.dat|script.txt|out.txt|opened|changed|zoomed|fitted|refused|shot-.*')
+  if [ -z "$leftovers" ]; then
+    pass "the preview leaves no file of its own"
+  else
+    fail "left behind: $leftovers"
+  fi
 }
 
 # A dialog near the screen's right edge: the preview opens on its left.
@@ -207,11 +235,16 @@ case_preview_left() {
   printf '%s\n' "click name:Button3" "owned $preview_title" "key escape" "wait-exit" | drive "$dir"
   local owned
   owned=$(grep '^owned ' "$dir/out.txt")
-  [[ "$owned" == "owned left "* ]] && pass "with no room on the right, the preview opens on the left" ||
+  if [[ "$owned" == "owned left "* ]]; then
+    pass "with no room on the right, the preview opens on the left"
+  else
     fail "preview on the left" "${owned:-none}" "$(grep -E '^error' "$dir/out.txt")"
-  grep -qxF "exit 0" "$dir/out.txt" && cmp -s "$dir/JWC_TEMP.TXT" "$dimension_data/worked_example_host.txt" &&
-    pass "Escape with the preview open still writes nothing" ||
+  fi
+  if grep -qxF "exit 0" "$dir/out.txt" && cmp -s "$dir/JWC_TEMP.TXT" "$dimension_data/worked_example_host.txt"; then
+    pass "Escape with the preview open still writes nothing"
+  else
     fail "Escape with the preview" "$(tail -2 "$dir/out.txt")"
+  fi
 }
 
 # At a display scale: the line in the scaled font, and a screenshot of it.
@@ -236,13 +269,22 @@ EOF
   wait "$driver_pid"
   local owned line
   owned=$(grep '^owned ' "$out" | head -1)
-  [[ "$owned" == "owned right "* ]] && pass "the scaled preview opens right beside the dialog" ||
+  if [[ "$owned" == "owned right "* ]]; then
+    pass "the scaled preview opens right beside the dialog"
+  else
     fail "scaled preview window" "${owned:-none}" "$(grep -E '^error' "$out")"
+  fi
   line=$(line_after "$out" "line opened")
-  [ "$line" = "$opened_line" ] && pass "the scaled preview's line states the value" ||
+  if [ "$line" = "$opened_line" ]; then
+    pass "the scaled preview's line states the value"
+  else
     fail "scaled line" "expected $opened_line" "got ${line:-nothing}"
-  grep -qxF "exit 0" "$out" && same_bytes "$dir/JWC_TEMP.TXT" "$dimension_data/worked_example_host.txt" &&
-    pass "Escape from the scaled preview writes nothing" || fail "Escape" "$(tail -2 "$out")"
+  fi
+  if grep -qxF "exit 0" "$out" && same_bytes "$dir/JWC_TEMP.TXT" "$dimension_data/worked_example_host.txt"; then
+    pass "Escape from the scaled preview writes nothing"
+  else
+    fail "Escape" "$(tail -2 "$out")"
+  fi
 }
 
 if [ "$dpi" = 96 ]; then
