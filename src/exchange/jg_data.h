@@ -16,7 +16,8 @@
 //   const TJwwEntLine& picked = jg.EntLine[0];     // when jg.EntLineN > 0
 //   jg.S_Attr(4);                                  // "z3" before the entity
 //   jg.S_Line(picked.x1, picked.y1 + 10, picked.x2, picked.y2 + 10);
-//   jg.S_Text(2, picked.x1, picked.y1, 10, 0, u"長さ");
+//   jg.S_Text(0, picked.x1, picked.y1, 10, 0, u"長さ");
+//                                                  // text kind 0 ("ch"), horizontal
 //   jg.SaveTempFile(folder + u"JWC_TEMP.TXT");     // the host executes the lines
 //
 // Attribute commands (S_LGrp .. S_SColRGB) write a line only when it changes the
