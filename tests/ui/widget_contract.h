@@ -626,7 +626,7 @@ TYPED_TEST_P(WidgetContract, ClosingTheFormStopsItsTimersAndHidesItsToolWindows)
 // ---------------------------------------------------------------------------------
 // Tool windows
 
-TYPED_TEST_P(WidgetContract, AToolWindowIsHiddenUntilShownAndShowingItTwiceKeepsItsPlace) {
+TYPED_TEST_P(WidgetContract, AToolWindowIsHiddenUntilShownAndKeepsItsPlaceWhenShownAgain) {
   this->ShowForm();
   ui::ToolWindow& window = this->MakeToolWindow();
   this->hands.Settle(*this->form);
@@ -646,6 +646,12 @@ TYPED_TEST_P(WidgetContract, AToolWindowIsHiddenUntilShownAndShowingItTwiceKeeps
   EXPECT_FALSE(window.Visible());
   window.Hide();
   EXPECT_FALSE(window.Visible());
+  // Shown again after the form moved, it is where it was.
+  this->form->SetPosition(kFormLeft + 50, kFormTop + 30);
+  window.Show();
+  this->hands.Settle(*this->form);
+  EXPECT_TRUE(window.Visible());
+  EXPECT_EQ(window.Bounds(), placed);
 }
 
 // Beside the form (to its right, else to its left), inside the screen's work area.
@@ -722,7 +728,7 @@ REGISTER_TYPED_TEST_SUITE_P(
     TheCloseEventRunsOnceInsideCloseWhateverClosesTheForm, DestroyingAnOpenFormFiresNoEvent,
     ATimerRunsItsHandlerOnceAfterItsInterval, AStoppedTimerNeverRuns,
     ClosingTheFormStopsItsTimersAndHidesItsToolWindows,
-    AToolWindowIsHiddenUntilShownAndShowingItTwiceKeepsItsPlace,
+    AToolWindowIsHiddenUntilShownAndKeepsItsPlaceWhenShownAgain,
     AToolWindowOpensBesideTheFormInsideTheWorkArea, ShowingAToolWindowLeavesTheFocusInTheForm,
     AToolWindowPaintsThePictureUntilAMessageReplacesIt);
 
