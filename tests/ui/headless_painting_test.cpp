@@ -28,33 +28,54 @@ void Scribble(PaintCall& call) {
   call.face_storage.assign(call.face_storage.size(), u'#');
 }
 
+// A text call as the painter records one: its views on its own strings.
+PaintCall TextCall(const std::u16string& text, const std::u16string& face) {
+  RecordingPainter painter;
+  painter.DrawTextRun({.height = 2.5, .length = 10, .text = text, .face = face});
+  PaintCall call = painter.Calls()[0];
+  call.text.text = call.text_storage;
+  call.text.face = call.face_storage;
+  return call;
+}
+
 TEST(HeadlessPainting, CopiedPaintCallsKeepTheirOwnText) {
   // A short text lives inside the string object, a long one on the heap.
   const std::u16string texts[] = {u"L=1", u"寸法値 L=1234.567 mm, long enough for the heap"};
+  const std::u16string face = u"ＭＳ ゴシック";
   for (const std::u16string& text : texts) {
     SCOPED_TRACE(testing::PrintToString(text.size()));
-    const std::u16string face = u"ＭＳ ゴシック";
-    RecordingPainter painter;
-    painter.DrawTextRun({.height = 2.5, .length = 10, .text = text, .face = face});
-    for (int i = 0; i < 20; ++i)
-      painter.DrawLine({0, 0}, {1, static_cast<double>(i)}, ui::Pen{});  // the list grows
-
-    std::vector<PaintCall> source = painter.Calls();
-    PaintCall copied(source[0]);
+    PaintCall original = TextCall(text, face);
+    ASSERT_EQ(original.text.text.data(), original.text_storage.data());
+    PaintCall copied(original);
     PaintCall assigned;
-    assigned = source[0];
-    PaintCall moved_from(source[0]);
+    assigned = original;
+    PaintCall moved_from(original);
     PaintCall moved(std::move(moved_from));
-    std::vector<PaintCall> list_copy = source;
-    Scribble(source[0]);
+    PaintCall move_assigned;
+    PaintCall move_source(original);
+    move_assigned = std::move(move_source);
+    const std::vector<PaintCall> list{original, original};
+    Scribble(original);
 
-    for (const PaintCall* call : {&copied, &assigned, &moved, &list_copy[0]}) {
+    for (const PaintCall* call :
+         std::vector<const PaintCall*>{&copied, &assigned, &moved, &move_assigned, &list[1]}) {
       EXPECT_EQ(call->text.text, text);
       EXPECT_EQ(call->text.face, face);
     }
-    ASSERT_EQ(painter.Calls()[0].kind, PaintCall::Kind::Text);
-    EXPECT_EQ(painter.Calls()[0].text.text, text) << "the painter's own list after it grew";
   }
+}
+
+// The painter's own list moves its calls as it grows.
+TEST(HeadlessPainting, RecordedTextSurvivesTheListGrowing) {
+  RecordingPainter painter;
+  const std::u16string text = u"L=1";
+  painter.DrawTextRun({.height = 2.5, .length = 10, .text = text, .face = u"Tahoma"});
+  for (int i = 0; i < 100; ++i) {
+    painter.DrawLine({0, 0}, {1, static_cast<double>(i)}, ui::Pen{});
+  }
+  ASSERT_EQ(painter.Calls()[0].kind, PaintCall::Kind::Text);
+  EXPECT_EQ(painter.Calls()[0].text.text.data(), painter.Calls()[0].text_storage.data());
+  EXPECT_EQ(painter.Calls()[0].text.text, text);
 }
 
 TEST(HeadlessPainting, PaintedCallsKeepTheirTextAfterTheSurfaceMovesOn) {

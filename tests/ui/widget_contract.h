@@ -34,6 +34,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ struct Seen {
   std::u16string control;
   std::u16string value;
   friend bool operator==(const Seen&, const Seen&) = default;
+  friend void PrintTo(const Seen& s, std::ostream* out) {
+    *out << testing::PrintToString(s.control) << " saw " << testing::PrintToString(s.value);
+  }
 };
 
 inline std::u16string Number(int32_t n) {
