@@ -45,6 +45,13 @@
 #include "ui/tool_window.h"
 #include "ui/widgets.h"
 
+namespace ui {
+// Failures show a rectangle's numbers rather than its bytes.
+inline void PrintTo(const Rect& r, std::ostream* out) {
+  *out << "{" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << "}";
+}
+}  // namespace ui
+
 namespace widget_contract {
 
 inline constexpr char16_t kCaption[] = u"r803－線長寸法線Ｂ";
