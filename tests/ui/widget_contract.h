@@ -192,6 +192,8 @@ TYPED_TEST_SUITE_P(WidgetContract);
 
 TYPED_TEST_P(WidgetContract, TextIsUtf16AndComesBackWhole) {
   EXPECT_EQ(this->form->Caption(), kCaption);
+  this->hands.backend->SetApplicationTitle(kCaption);
+  EXPECT_EQ(this->hands.backend->ApplicationTitle(), kCaption);
   const std::u16string texts[] = {
       u"",
       u"0.001",

@@ -148,3 +148,35 @@ struct Win32Hands {
 namespace widget_contract {
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, WidgetContract, Win32Hands);
 }  // namespace widget_contract
+
+namespace {
+
+// What only the Win32 dialog has: the dialog manager's arrow keys and access keys.
+class Win32Dialog : public widget_contract::WidgetContract<Win32Hands> {};
+
+TEST_F(Win32Dialog, ArrowKeysInARadioGroupChooseTheNextButtonOnce) {
+  ShowForm();
+  WatchChanges();
+  radio->SetFocus();
+  hands.PressKey(*form, VK_RIGHT);
+  EXPECT_EQ(radio->ItemIndex(), 1);
+  EXPECT_TRUE(hands.HasFocus(*form, *radio));
+  hands.PressKey(*form, VK_LEFT);
+  EXPECT_EQ(radio->ItemIndex(), 0);
+  EXPECT_EQ(seen, (std::vector<widget_contract::Seen>{{u"radio", u"1"}, {u"radio", u"0"}}));
+}
+
+// Alt with the letter marked by "&" in the caption, from any control.
+TEST_F(Win32Dialog, TheAccessKeyClicksItsButton) {
+  ShowForm();
+  WatchClicks();
+  edit->SetFocus();
+  const LPARAM alt_down = static_cast<LPARAM>(1u | (1u << 29));
+  for (const wchar_t key : {L'n', L'Y'}) {
+    PostMessageW(GetFocus(), WM_SYSCHAR, key, alt_down);
+    hands.Settle(*form);
+  }
+  EXPECT_EQ(clicks, (std::vector<std::u16string>{u"Cancel", u"OK"}));
+}
+
+}  // namespace
