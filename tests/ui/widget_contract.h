@@ -564,7 +564,9 @@ TYPED_TEST_P(WidgetContract, TheCloseEventRunsOnceInsideCloseWhateverClosesTheFo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<bool> visible_in_close;
+    int32_t shows = 0;
     this->form->SetOnClose([&] { visible_in_close.push_back(this->hands.Visible(*this->form)); });
+    this->form->SetOnShow([&] { ++shows; });
     this->ShowForm();
     c.close();
     this->hands.Settle(*this->form);
@@ -573,6 +575,9 @@ TYPED_TEST_P(WidgetContract, TheCloseEventRunsOnceInsideCloseWhateverClosesTheFo
     this->hands.Settle(*this->form);
     EXPECT_EQ(visible_in_close, std::vector<bool>{true});
     EXPECT_FALSE(this->hands.Visible(*this->form));
+    this->ShowForm();  // a closed form stays closed
+    EXPECT_FALSE(this->hands.Visible(*this->form));
+    EXPECT_EQ(shows, 1);
     this->MakeDialog();
   }
 }
