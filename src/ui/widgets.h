@@ -13,7 +13,10 @@
 // - A form owns the controls it creates; the references it hands out stay valid until
 //   the form is destroyed. Control names are unique within a form.
 // - Setting a text, an item index or a check state from code fires no event; the
-//   change event fires when the user changes the value (typing, choosing, clicking).
+//   change event fires when the user changes the value (typing, choosing, clicking),
+//   with the new value in place. A drop-down list reports every choice of the user,
+//   the item already chosen too, as the system's list does; a click on the radio
+//   button already checked is no change.
 // - Names avoid the identifiers that <windows.h> turns into macros (CreateWindow,
 //   MessageBox, DrawText, ...), so this header works on both sides of that include.
 

@@ -76,14 +76,7 @@ std::vector<PaintCall> HeadlessPaintSurface::Paint() const {
   RecordingPainter painter;
   painter.SetTransform(navigation_.Transform());
   paint_(painter);
-  // A copied call's text views still point into the original's strings: point them at
-  // the copy's own.
-  std::vector<PaintCall> calls = painter.Calls();
-  for (PaintCall& call : calls) {
-    call.text.text = call.text_storage;
-    call.text.face = call.face_storage;
-  }
-  return calls;
+  return painter.Calls();
 }
 
 HeadlessToolWindow::HeadlessToolWindow(const ToolWindowArgs& args, int32_t dpi,
@@ -94,8 +87,11 @@ HeadlessToolWindow::HeadlessToolWindow(const ToolWindowArgs& args, int32_t dpi,
       bounds_{0, 0, ScaleLength(args.client_width, dpi), ScaleLength(args.client_height, dpi)},
       surface_(bounds_.width, bounds_.height) {}
 
+// Beside the owner the first time; afterwards where it was, as the Win32 window stays
+// where the user left it.
 void HeadlessToolWindow::Show() {
-  if (!visible_) bounds_ = PlaceBeside(owner_bounds_(), bounds_.width, bounds_.height, work_area_);
+  if (!placed_) bounds_ = PlaceBeside(owner_bounds_(), bounds_.width, bounds_.height, work_area_);
+  placed_ = true;
   visible_ = true;
 }
 

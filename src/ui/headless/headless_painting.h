@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/paint_surface.h"
@@ -14,8 +15,8 @@
 
 namespace ui::headless {
 
-// One painter call, as recorded: the points in drawing units as given.
-struct PaintCall {
+// The fields of one painter call, as recorded: the points in drawing units as given.
+struct PaintCallFields {
   enum class Kind { Transform, Line, Polyline, Arc, Fill, Text };
   Kind kind = Kind::Line;
   std::vector<PointF> points;  // Line: a, b; Arc: the centre; Fill, Polyline: all
@@ -29,6 +30,33 @@ struct PaintCall {
   std::u16string text_storage;
   std::u16string face_storage;
   ViewTransform transform{};  // Transform
+};
+
+// One painter call. A copy's text views point into its own strings, never into those
+// of the call it was copied from, which may be gone by the time the copy is read.
+struct PaintCall : PaintCallFields {
+  PaintCall() = default;
+  PaintCall(const PaintCall& other) : PaintCallFields(other) { PointTextAtOwnStrings(); }
+  PaintCall(PaintCall&& other) noexcept : PaintCallFields(std::move(other)) {
+    PointTextAtOwnStrings();
+  }
+  PaintCall& operator=(const PaintCall& other) {
+    PaintCallFields::operator=(other);
+    PointTextAtOwnStrings();
+    return *this;
+  }
+  PaintCall& operator=(PaintCall&& other) noexcept {
+    PaintCallFields::operator=(std::move(other));
+    PointTextAtOwnStrings();
+    return *this;
+  }
+  ~PaintCall() = default;
+
+ private:
+  void PointTextAtOwnStrings() {
+    text.text = text_storage;
+    text.face = face_storage;
+  }
 };
 
 class RecordingPainter : public Painter {
@@ -92,6 +120,7 @@ class HeadlessToolWindow : public ToolWindow {
   Rect work_area_;
   Rect bounds_;
   bool visible_ = false;
+  bool placed_ = false;
   HeadlessPaintSurface surface_;
   std::u16string status_line_;
 };

@@ -144,6 +144,7 @@ void Win32RadioGroup::CreateButtons(const RadioGroupArgs& args, int32_t group_id
   }
   if (valid_index) {
     SendMessageW(buttons_[static_cast<size_t>(args.item_index)], BM_SETCHECK, BST_CHECKED, 0);
+    reported_index_ = args.item_index;
   }
 }
 
@@ -194,11 +195,16 @@ void Win32RadioGroup::SetItemIndex(int32_t index) {
     const bool checked = static_cast<int32_t>(i) == index;
     SendMessageW(buttons_[i], BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
   }
+  reported_index_ = ItemIndex();
   MoveTabStop();
 }
 
 void Win32RadioGroup::OnCommand(WORD code, HWND /*sender*/) {
   if (code != BN_CLICKED) return;
+  // A click on the button already checked reports a click, not a change.
+  const int32_t index = ItemIndex();
+  if (index == reported_index_) return;
+  reported_index_ = index;
   MoveTabStop();
   if (on_change_) form_.Guard(on_change_);
 }

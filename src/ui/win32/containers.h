@@ -84,6 +84,7 @@ class Win32RadioGroup : public RadioGroup, public Win32Control {
   ContainerWindow container_;
   int32_t columns_ = 1;
   std::vector<HWND> buttons_;
+  int32_t reported_index_ = -1;  // the checked button as the user or the code left it
 };
 
 }  // namespace ui::win32

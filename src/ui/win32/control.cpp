@@ -30,6 +30,8 @@ HWND Win32Control::CreateChild(const wchar_t* window_class, const std::u16string
   return hwnd;
 }
 
+void Win32Control::SetFocus() { form_.FocusChild(FocusWindow()); }
+
 void Win32Control::ApplyDpi() {
   MoveTo(form_.Scaled(args_.bounds));
   HFONT font = form_.FontShowing(form_.FormFont(), WindowText(hwnd_));

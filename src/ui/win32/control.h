@@ -21,7 +21,7 @@ class Win32Control : public virtual Control {
 
   const std::u16string& Name() const override { return args_.name; }
   Rect Bounds() const override;
-  void SetFocus() override { ::SetFocus(FocusWindow()); }
+  void SetFocus() override;
 
   HWND Handle() const { return hwnd_; }
   virtual HWND FocusWindow() const { return hwnd_; }

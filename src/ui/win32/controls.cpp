@@ -295,6 +295,8 @@ void Win32Memo::FitLines() {
 std::vector<std::u16string> Win32Memo::Lines() const {
   std::vector<std::u16string> lines;
   const std::u16string text = WindowText(hwnd_);
+  // A memo made without lines has no text, and no line either.
+  if (text.empty()) return lines;
   size_t start = 0;
   while (true) {
     const size_t end = text.find(u"\r\n", start);
@@ -326,6 +328,13 @@ Win32Button::Win32Button(Win32Form& form, const ButtonArgs& args)
 
 void Win32Button::OnCommand(WORD code, HWND /*sender*/) {
   if (code == BN_CLICKED) Click();
+}
+
+void Win32Button::ShowAsDefault(bool is_default) {
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+  const DWORD kind = is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  if ((style & BS_TYPEMASK) == kind) return;
+  SendMessageW(hwnd_, BM_SETSTYLE, kind, TRUE);
 }
 
 void Win32Button::Click() {

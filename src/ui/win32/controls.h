@@ -105,6 +105,8 @@ class Win32Button : public Button, public Win32Control {
   void SetOnClick(std::function<void()> handler) override { on_click_ = std::move(handler); }
   void OnCommand(WORD code, HWND sender) override;
   void Click();
+  // The thick frame of the button Enter clicks.
+  void ShowAsDefault(bool is_default);
 
  private:
   std::function<void()> on_click_;

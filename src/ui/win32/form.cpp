@@ -223,6 +223,8 @@ void Win32Form::SetPosition(int32_t left, int32_t top) {
 }
 
 void Win32Form::Show() {
+  // The show event is for the window becoming visible: once, and never once closing.
+  if (closing_ || IsWindowVisible(Handle())) return;
   if (on_show_) Guard(on_show_);
   if (pending_error_) return;
   ShowWindow(Handle(), SW_SHOWNORMAL);
@@ -266,6 +268,9 @@ void Win32Form::Close() {
   if (closing_) return;
   closing_ = true;
   if (on_close_) Guard(on_close_);
+  // No handler of the form runs once it is closing: a timer that would fire before the
+  // window is gone is stopped now.
+  for (auto& timer : timers_) timer->Stop();
   PostMessageW(Handle(), kDestroyMessage, 0, 0);
 }
 
@@ -461,6 +466,19 @@ void Win32Form::Guard(const std::function<void()>& handler) {
   } catch (...) {
     pending_error_ = std::current_exception();
     PostMessageW(Handle(), kDestroyMessage, 0, 0);
+  }
+}
+
+void Win32Form::FocusChild(HWND child) {
+  ::SetFocus(child);
+  const auto found = by_id_.find(GetDlgCtrlID(child));
+  const auto* focused_button =
+      found != by_id_.end() ? dynamic_cast<Win32Button*>(found->second) : nullptr;
+  for (const auto& [id, control] : by_id_) {
+    auto* button = dynamic_cast<Win32Button*>(control);
+    if (button == nullptr) continue;
+    button->ShowAsDefault(focused_button != nullptr ? button == focused_button
+                                                    : id == default_button_id_);
   }
 }
 

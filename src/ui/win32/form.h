@@ -91,6 +91,10 @@ class Win32Form : public Form, public Window {
   ClosedHeightFit& ClosedHeights() { return closed_heights_; }
   void NoteChild(HWND parent, HWND child) { child_order_.Note(parent, child); }
 
+  // Gives `child` the focus from code, with the default button's look following the
+  // focus as the dialog manager makes it follow Tab: a push button with the focus is
+  // the one Enter clicks.
+  void FocusChild(HWND child);
   // The messages a control sends its parent, for the form and its containers alike.
   bool HandleChildMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
   // Runs an event handler; an exception that escapes it ends the message loop and is
