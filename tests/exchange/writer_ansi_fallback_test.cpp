@@ -1,0 +1,62 @@
+// The ANSI writer converts the non-ASCII lines of a group in one call and splits the
+// result at its line feeds. A line that holds a line feed of its own (SendMem stores
+// lines unchanged) gives the converted text one line feed more than lines, so the
+// split would shift every later line by one: the writer then converts the whole group
+// as one text. The file must hold every line exactly once, in order, either way.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/jg_data.h"
+#include "exchange_test_support.h"
+
+namespace {
+
+using exchange_test::ReadBytes;
+using exchange_test::TempFolder;
+
+TEST(ExchangeWriterAnsiFallback, LineWithItsOwnLineFeedKeepsEveryLineInPlace) {
+  struct Case {
+    const char* name;
+    std::vector<std::u16string> lines;
+    std::string ansi;  // the ANSI code page's bytes (Shift_JIS)
+    std::string utf8;  // after the byte-order mark
+  };
+  const Case cases[] = {
+      {"line feed inside a Japanese line, more Japanese after it",
+       {u"lg0", u"h#あ\nい", u"ly1", u"h#う"},
+       "lg0\r\nh#\x82\xA0\n\x82\xA2\r\nly1\r\nh#\x82\xA4\r\n",
+       "lg0\r\nh#\xE3\x81\x82\n\xE3\x81\x84\r\nly1\r\nh#\xE3\x81\x86\r\n"},
+      {"line feed at the end of the first Japanese line",
+       {u"h#あ\n", u"h#い", u"lc2"},
+       "h#\x82\xA0\n\r\nh#\x82\xA2\r\nlc2\r\n",
+       "h#\xE3\x81\x82\n\r\nh#\xE3\x81\x84\r\nlc2\r\n"},
+      {"two line feeds in the last line",
+       {u"h#う", u"h#\n\nえ"},
+       "h#\x82\xA4\r\nh#\n\n\x82\xA6\r\n",
+       "h#\xE3\x81\x86\r\nh#\n\n\xE3\x81\x88\r\n"},
+      // No fallback needed: a carriage return alone and a line feed in an ASCII line
+      // leave one line feed per converted line.
+      {"carriage return inside a Japanese line, line feed in an ASCII one",
+       {u"h#あ\rい", u"h#a\nb", u"h#う"},
+       "h#\x82\xA0\r\x82\xA2\r\nh#a\nb\r\nh#\x82\xA4\r\n",
+       "h#\xE3\x81\x82\r\xE3\x81\x84\r\nh#a\nb\r\nh#\xE3\x81\x86\r\n"},
+  };
+  for (const Case& c : cases) {
+    for (const bool utf8 : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (utf8 ? ", UTF-8" : ", ANSI"));
+      TJGdata d;
+      d.MojiCode = utf8;
+      for (const std::u16string& line : c.lines) d.SendMem(line);
+      const std::string expected = utf8 ? "\xEF\xBB\xBF" + c.utf8 : c.ansi;
+      EXPECT_EQ(d.SaveTempBytes(), expected);
+      TempFolder folder;
+      ASSERT_TRUE(d.SaveTempFile(folder.File("JWC_TEMP.TXT")));
+      EXPECT_EQ(ReadBytes(folder.Path("JWC_TEMP.TXT")), expected);
+    }
+  }
+}
+
+}  // namespace
