@@ -36,12 +36,14 @@ TEST(ExchangeReaderFinalLine, LastLineWithoutABreakKeepsItsLastField) {
     double last;  // the last number of the entity read
   };
   const Case cases[] = {
-      {u"10 20 30 400000", 1, 0, 400000},                                 // 15 bytes
-      {u"10 20 30 4000000", 1, 0, 4000000},                               // 16
-      {u"10 20 30 40000000", 1, 0, 40000000},                             // 17
-      {u"ci 10 20 3000000", 0, 1, 3000000},                               // 16
-      {u"ci 1 2 3000000000000000000000000", 0, 1, 3e24},                  // 32
-      {u"1000 2000 3000 40000000000000000", 1, 0, 4e16},                  // 32
+      {u"10 20 30 400000", 1, 0, 400000},                 // 15 bytes
+      {u"10 20 30 4000000", 1, 0, 4000000},               // 16
+      {u"10 20 30 40000000", 1, 0, 40000000},             // 17
+      {u"ci 10 20 3000000", 0, 1, 3000000},               // 16
+      {u"1000 2000 3000 4", 1, 0, 4},                     // 16, a last field of one byte
+      {u"ci 10000 20000 7", 0, 1, 7},                     // 16
+      {u"ci 1 2 3000000000000000000000000", 0, 1, 3e24},  // 32
+      {u"1000 2000 3000 40000000000000000", 1, 0, 4e16},  // 32
       {u"10000 20000 30000 400000000000000000000000000000", 1, 0, 4e29},  // 48
       // A separator at the end makes a fifth, empty field, also at a block's end.
       {u"10 20 30 400000 ", 0, 0, 0},    // 16
@@ -57,8 +59,8 @@ TEST(ExchangeReaderFinalLine, LastLineWithoutABreakKeepsItsLastField) {
         WriteBytes(folder.Path("JWC_TEMP.TXT"), encoding.bytes(text));
         TJGdata d;
         ASSERT_TRUE(d.OpenTempFile(folder.File("JWC_TEMP.TXT")));
-        EXPECT_EQ(d.EntLineN, c.lines);
-        EXPECT_EQ(d.EntCircN, c.circles);
+        ASSERT_EQ(d.EntLineN, c.lines);
+        ASSERT_EQ(d.EntCircN, c.circles);
         if (c.lines == 1) {
           EXPECT_EQ(d.EntLine[0].y2, c.last);
         }
