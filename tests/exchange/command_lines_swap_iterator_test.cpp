@@ -85,9 +85,14 @@ TEST(CommandLinesIterator, StepsBackAndOrdersByPosition) {
   CommandLines lines;
   Append(lines, {u"l0", u"l1", u"l2", u"l3", u"l4"});
 
-  CommandLines::const_iterator it = lines.end();
+  CommandLines::const_iterator it = lines.begin() + 3;
+  ASSERT_EQ(*--it, u"l2");
+  ASSERT_EQ(*it--, u"l2");  // the step back comes after the value
+  ASSERT_EQ(*it, u"l1");
+
+  it = lines.end();
   EXPECT_EQ(*--it, u"l4");
-  EXPECT_EQ(*it--, u"l4");  // the step back comes after the value
+  EXPECT_EQ(*it--, u"l4");
   EXPECT_EQ(*it, u"l3");
   it -= 2;
   EXPECT_EQ(*it, u"l1");
