@@ -11,6 +11,7 @@
 
 #include "exchange/jg_data.h"
 #include "exchange_test_support.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -57,6 +58,42 @@ TEST(ExchangeWriterAnsiFallback, LineWithItsOwnLineFeedKeepsEveryLineInPlace) {
       EXPECT_EQ(ReadBytes(folder.Path("JWC_TEMP.TXT")), expected);
     }
   }
+}
+
+// The system's converter replaced by one that fails: it gives nothing for any text.
+class FailingAnsiEncoder {
+ public:
+  FailingAnsiEncoder() {
+    platform::SetAnsiEncoderForTesting([](std::u16string_view) { return std::string(); });
+  }
+  ~FailingAnsiEncoder() { platform::SetAnsiEncoderForTesting(nullptr); }
+  FailingAnsiEncoder(const FailingAnsiEncoder&) = delete;
+  FailingAnsiEncoder& operator=(const FailingAnsiEncoder&) = delete;
+};
+
+// A conversion that fails must not leave a file without the lines it could not
+// convert (and without the ASCII lines converted with them): the write fails, and the
+// host's file is not left to be read as the reply.
+TEST(ExchangeWriterAnsiFallback, ConversionThatFailsFailsTheWrite) {
+  TempFolder folder;
+  exchange_test::WriteBytes(folder.Path("JWC_TEMP.TXT"), "hq\r\n1 2 3 4\r\n");
+  TJGdata d;
+  d.SendMem(u"lg0");
+  d.SendMem(u"ch 0 0 10 0 \"寸法");
+  d.SendMem(u"ly1");
+  {
+    const FailingAnsiEncoder failing;
+    EXPECT_FALSE(d.SaveTempFile(folder.File("JWC_TEMP.TXT")));
+    EXPECT_EQ(d.SaveTempBytes(), "");
+  }
+  EXPECT_TRUE(folder.Entries().empty());
+  // ASCII lines alone never reach the converter.
+  TJGdata ascii;
+  ascii.SendMem(u"lg0");
+  ascii.SendMem(u"ly1");
+  const FailingAnsiEncoder failing;
+  EXPECT_TRUE(ascii.SaveTempFile(folder.File("JWC_TEMP.TXT")));
+  EXPECT_EQ(ReadBytes(folder.Path("JWC_TEMP.TXT")), "lg0\r\nly1\r\n");
 }
 
 }  // namespace

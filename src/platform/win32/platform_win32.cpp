@@ -28,6 +28,7 @@ HANDLE OpenForQuery(const std::u16string& path) {
 }
 
 std::atomic<EscapeProbe> g_escape_probe{nullptr};
+std::atomic<AnsiEncoder> g_ansi_encoder{nullptr};
 
 // Decodes one character at a time when the fast path met an invalid sequence: each
 // byte that does not start a valid character becomes U+FFFD.
@@ -208,6 +209,7 @@ std::u16string AnsiToUtf16(std::string_view bytes) {
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
+  if (const AnsiEncoder encoder = g_ansi_encoder.load()) return encoder(text);
   if (text.empty()) return {};
   const auto* src = reinterpret_cast<const wchar_t*>(text.data());
   const int in = static_cast<int>(text.size());
@@ -238,6 +240,8 @@ bool EscapeKeyDown() {
 }
 
 void SetEscapeProbeForTesting(EscapeProbe probe) { g_escape_probe = probe; }
+
+void SetAnsiEncoderForTesting(AnsiEncoder encoder) { g_ansi_encoder = encoder; }
 
 double ProcessCpuSeconds() {
   FILETIME created, exited, kernel, user;
