@@ -71,22 +71,60 @@ class FailingAnsiEncoder {
   FailingAnsiEncoder& operator=(const FailingAnsiEncoder&) = delete;
 };
 
-// A conversion that fails must not leave a file without the lines it could not
-// convert (and without the ASCII lines converted with them): the write fails, and the
-// host's file is not left to be read as the reply.
-TEST(ExchangeWriterAnsiFallback, ConversionThatFailsFailsTheWrite) {
-  TempFolder folder;
-  exchange_test::WriteBytes(folder.Path("JWC_TEMP.TXT"), "hq\r\n1 2 3 4\r\n");
+// An encoder that fails on its first call only, then writes ASCII as it is and the two
+// characters of 寸法 in Shift_JIS.
+int g_encoder_calls = 0;
+std::string FailingOnce(std::u16string_view text) {
+  if (++g_encoder_calls == 1) return std::string();
+  std::string out;
+  for (const char16_t c : text) {
+    if (c == u'寸') {
+      out += "\x90\xA1";
+    } else if (c == u'法') {
+      out += "\x96\x40";
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// The conversion of the group's non-ASCII lines fails; converting the whole group as
+// one text then gives every line in its place, the ASCII ones included.
+TEST(ExchangeWriterAnsiFallback, WholeGroupIsConvertedWhenTheLinesConversionFails) {
   TJGdata d;
   d.SendMem(u"lg0");
   d.SendMem(u"ch 0 0 10 0 \"寸法");
   d.SendMem(u"ly1");
-  {
+  d.SendMem(u"h#法");
+  g_encoder_calls = 0;
+  platform::SetAnsiEncoderForTesting(&FailingOnce);
+  const std::string bytes = d.SaveTempBytes();
+  platform::SetAnsiEncoderForTesting(nullptr);
+  EXPECT_EQ(g_encoder_calls, 2);
+  EXPECT_EQ(bytes, "lg0\r\nch 0 0 10 0 \"\x90\xA1\x96\x40\r\nly1\r\nh#\x96\x40\r\n");
+}
+
+// A conversion that fails must not leave a file without the lines it could not
+// convert (and without the ASCII lines converted with them): the write fails, and the
+// host's file is not left to be read as the reply.
+TEST(ExchangeWriterAnsiFallback, ConversionThatFailsFailsTheWrite) {
+  // A few lines in one group; and enough ASCII lines for several groups before the
+  // one line that needs the converter.
+  for (const int ascii_lines_before : {1, 100000}) {
+    SCOPED_TRACE(testing::Message() << ascii_lines_before << " ASCII lines first");
+    TempFolder folder;
+    exchange_test::WriteBytes(folder.Path("JWC_TEMP.TXT"), "hq\r\n1 2 3 4\r\n");
+    TJGdata d;
+    for (int i = 0; i < ascii_lines_before; ++i) d.SendMem(u"1 2 3 4");
+    d.SendMem(u"ch 0 0 10 0 \"寸法");
+    d.SendMem(u"ly1");
     const FailingAnsiEncoder failing;
     EXPECT_FALSE(d.SaveTempFile(folder.File("JWC_TEMP.TXT")));
+    EXPECT_TRUE(folder.Entries().empty());
     EXPECT_EQ(d.SaveTempBytes(), "");
   }
-  EXPECT_TRUE(folder.Entries().empty());
+  TempFolder folder;
   // ASCII lines alone never reach the converter.
   TJGdata ascii;
   ascii.SendMem(u"lg0");
