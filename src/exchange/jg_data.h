@@ -80,7 +80,8 @@ class TJGdata {
   // every line. The target is replaced in one step; when that fails, the target is
   // deleted if possible. True when the file was written.
   bool SaveTempFile(const std::u16string& fn);
-  // The bytes SaveTempFile writes. Throws std::bad_alloc when they cannot be held.
+  // The bytes SaveTempFile writes; nothing when the system cannot convert the lines to
+  // the ANSI code page. Throws std::bad_alloc when they cannot be held.
   std::string SaveTempBytes() const;
 
   // ---- Attribute commands (written only when they change the host's state) ---------

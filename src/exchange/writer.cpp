@@ -61,7 +61,9 @@ void AppendNarrowedLine(std::u16string_view ascii, std::string& out) {
 // in every ANSI code page, so ASCII lines are narrowed directly; the others are
 // converted together in one call and the result is split at its LFs. Should the
 // conversion not give one LF per line, the whole group is converted as one text.
-void AppendAnsiGroup(std::span<const std::u16string_view> lines, size_t first, size_t last,
+// False when the system cannot convert it: nothing is appended then, since a file
+// without those lines would be read as the whole reply.
+bool AppendAnsiGroup(std::span<const std::u16string_view> lines, size_t first, size_t last,
                      std::u16string& batch, std::vector<bool>& ascii, std::string& out) {
   batch.clear();
   ascii.assign(last - first, false);
@@ -82,8 +84,11 @@ void AppendAnsiGroup(std::span<const std::u16string_view> lines, size_t first, s
       batch += lines[i];
       batch += u"\r\n";
     }
-    out += platform::Utf16ToAnsi(batch);
-    return;
+    // Every line adds its line break, so only a failed conversion gives nothing.
+    const std::string whole = platform::Utf16ToAnsi(batch);
+    if (whole.empty()) return false;
+    out += whole;
+    return true;
   }
   size_t taken = 0;  // of the converted text
   for (size_t i = first; i < last; ++i) {
@@ -95,6 +100,7 @@ void AppendAnsiGroup(std::span<const std::u16string_view> lines, size_t first, s
       taken = end;
     }
   }
+  return true;
 }
 
 // Encodes runs of lines group by group and hands each group's bytes to the sink, every
@@ -131,8 +137,8 @@ class LineEncoder {
 
   bool WriteAnsiGroup(std::span<const std::u16string_view> lines, const LineGroup& group) {
     ansi_piece_.clear();
-    AppendAnsiGroup(lines, group.first, group.last, batch_, ascii_, ansi_piece_);
-    return sink_(ansi_piece_);
+    return AppendAnsiGroup(lines, group.first, group.last, batch_, ascii_, ansi_piece_) &&
+           sink_(ansi_piece_);
   }
 
   bool utf8_;
@@ -184,11 +190,11 @@ void TJGdata::SendMem(std::u16string_view s) {
 
 std::string TJGdata::SaveTempBytes() const {
   std::string bytes;
-  WriteCommandFile(t_Mem, t_MemN, MojiCode, [&bytes](std::string_view piece) {
+  const bool encoded = WriteCommandFile(t_Mem, t_MemN, MojiCode, [&bytes](std::string_view piece) {
     bytes += piece;
     return true;
   });
-  return bytes;
+  return encoded ? bytes : std::string();
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {

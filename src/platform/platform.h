@@ -63,8 +63,14 @@ inline bool WriteFileAtomically(const std::u16string& path, std::string_view byt
 
 // The system's ANSI code page (CP_ACP on Windows, CP932 on Linux). Invalid input
 // bytes become U+FFFD; characters the code page lacks become its default character.
+// Utf16ToAnsi gives nothing for a text that is not empty only when the system cannot
+// convert at all.
 std::u16string AnsiToUtf16(std::string_view bytes);
 std::string Utf16ToAnsi(std::u16string_view text);
+// Tests replace the encoder of Utf16ToAnsi, for instance by one that fails; nullptr
+// restores the real one.
+using AnsiEncoder = std::string (*)(std::u16string_view text);
+void SetAnsiEncoderForTesting(AnsiEncoder encoder);
 
 // The user's number format, read from the regional settings (Linux: "." and ",").
 struct NumberSeparators {

@@ -8,10 +8,15 @@
 
 #include "exchange/jg_data.h"
 #include "exchange_test_support.h"
+#include "read_every_encoding.h"
 
 namespace {
 
-using exchange_test::ReadLines;
+// Every case is read in every encoding the host writes, through the file read, and
+// must leave the same state in each.
+void ReadLines(TJGdata& d, std::initializer_list<std::u16string_view> lines) {
+  exchange_test::ReadLinesInEveryEncoding(d, lines);
+}
 
 // A layer-group name line echoes its fields joined by single spaces, which makes the
 // tokens of a line visible.

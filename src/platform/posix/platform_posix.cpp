@@ -152,6 +152,7 @@ constexpr std::string_view kDefaultCharacter = "?";
 constexpr std::string_view kReplacementCharacter = "\xFD\xFF";
 
 EscapeProbe g_escape_probe = nullptr;
+AnsiEncoder g_ansi_encoder = nullptr;
 
 // A file opened for reading, closed when the holder ends: also when the consumer of
 // its bytes throws, or appending them runs out of memory.
@@ -306,6 +307,7 @@ std::u16string AnsiToUtf16(std::string_view bytes) {
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
+  if (g_ansi_encoder != nullptr) return g_ansi_encoder(text);
   std::string out =
       Converter("CP932", "UTF-16LE").ConvertAll(Utf16LeBytes(text), kDefaultCharacter, 2);
   // iconv writes some characters as the code of another one (U+00A5 as the backslash,
@@ -334,6 +336,8 @@ NumberSeparators UserNumberSeparators() { return NumberSeparators{u'.', u","}; }
 bool EscapeKeyDown() { return g_escape_probe != nullptr && g_escape_probe(); }
 
 void SetEscapeProbeForTesting(EscapeProbe probe) { g_escape_probe = probe; }
+
+void SetAnsiEncoderForTesting(AnsiEncoder encoder) { g_ansi_encoder = encoder; }
 
 double ProcessCpuSeconds() {
   timespec now{};

@@ -28,6 +28,7 @@ HANDLE OpenForQuery(const std::u16string& path) {
 }
 
 std::atomic<EscapeProbe> g_escape_probe{nullptr};
+std::atomic<AnsiEncoder> g_ansi_encoder{nullptr};
 
 // A file opened for sequential reading, closed when the holder ends: also when the
 // consumer of its bytes throws, or appending them runs out of memory. An open file
@@ -218,6 +219,7 @@ std::u16string AnsiToUtf16(std::string_view bytes) {
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
+  if (const AnsiEncoder encoder = g_ansi_encoder.load()) return encoder(text);
   if (text.empty()) return {};
   const auto* src = reinterpret_cast<const wchar_t*>(text.data());
   const int in = static_cast<int>(text.size());
@@ -248,6 +250,8 @@ bool EscapeKeyDown() {
 }
 
 void SetEscapeProbeForTesting(EscapeProbe probe) { g_escape_probe = probe; }
+
+void SetAnsiEncoderForTesting(AnsiEncoder encoder) { g_ansi_encoder = encoder; }
 
 double ProcessCpuSeconds() {
   FILETIME created, exited, kernel, user;
