@@ -225,8 +225,11 @@ std::string Utf16ToAnsi(std::u16string_view text) {
   const int in = static_cast<int>(text.size());
   // No best-fit mapping: a character the code page lacks becomes its default
   // character, never a look-alike (é to e, or a full-width sign to an ASCII one that
-  // means something in the host's file).
-  const DWORD flags = WC_NO_BEST_FIT_CHARS;
+  // means something in the host's file). The Unicode code pages (UTF-8, which Windows
+  // 10 offers as the system's code page, and GB18030) map every character and refuse
+  // the flag: with it every conversion would fail there.
+  const UINT code_page = GetACP();
+  const DWORD flags = (code_page == CP_UTF8 || code_page == 54936) ? 0 : WC_NO_BEST_FIT_CHARS;
   const int n = WideCharToMultiByte(CP_ACP, flags, src, in, nullptr, 0, nullptr, nullptr);
   if (n <= 0) return {};
   std::string out(static_cast<size_t>(n), '\0');
