@@ -75,7 +75,7 @@ class LinePieces {
     if (!pending_.empty()) {
       // The line cut off last time ends at the first LF; without one, the bytes are
       // collected and cut as a whole (a CR alone may still break a line).
-      const void* lf = std::memchr(bytes.data(), '\n', bytes.size());
+      const void* lf = std::memchr(bytes.data(), line_grammar::kLf, bytes.size());
       if (lf == nullptr) return Collect(bytes, emit);
       const auto head = static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
       pending_.append(bytes.substr(0, head));
@@ -115,6 +115,9 @@ class LinePieces {
     return go_on;
   }
 
+  static constexpr uint32_t kLfUnit = static_cast<uint8_t>(line_grammar::kLf);
+  static constexpr uint32_t kCrUnit = static_cast<uint8_t>(line_grammar::kCr);
+
   // The byte just after the last LF of the text, or else after its last CR that is not
   // the final unit (its LF may still come); 0 when there is none. Units before floor
   // are known to hold no break.
@@ -122,10 +125,10 @@ class LinePieces {
     const CodeUnits units(text, encoding_);
     const size_t size = units.size();
     for (size_t pos = size; pos > floor; --pos) {
-      if (units[pos - 1] == 0x0A) return pos * units.unit_bytes();
+      if (units[pos - 1] == kLfUnit) return pos * units.unit_bytes();
     }
     for (size_t pos = size - (size > 0 ? 1 : 0); pos > floor; --pos) {
-      if (units[pos - 1] == 0x0D) return pos * units.unit_bytes();
+      if (units[pos - 1] == kCrUnit) return pos * units.unit_bytes();
     }
     return 0;
   }
@@ -183,7 +186,7 @@ void DecodeUtf8Piece(std::string_view piece, std::u16string& text) {
 
 // The stretch of bytes from start up to and including the next LF (or to the end).
 std::string_view StretchFrom(std::string_view bytes, size_t start) {
-  const void* lf = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+  const void* lf = std::memchr(bytes.data() + start, line_grammar::kLf, bytes.size() - start);
   const size_t end =
       lf ? static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) + 1 : bytes.size();
   return bytes.substr(start, end - start);
@@ -984,7 +987,7 @@ class PieceReader {
       while (high < piece.size() && static_cast<uint8_t>(data[high]) < 0x80) ++high;
       if (high == piece.size()) return;
       size_t start = high;
-      while (start > scanned && data[start - 1] != '\n') --start;
+      while (start > scanned && data[start - 1] != line_grammar::kLf) --start;
       const std::string_view stretch = StretchFrom(piece, start);
       others_.push_back(stretch);
       scanned = start + stretch.size();
@@ -997,7 +1000,7 @@ class PieceReader {
       return ReadDecoded(decoded_);
     }
     // The stretch's part of the converted text, up to and including its LF.
-    const size_t next = converted_.find(u'\n', converted_taken_);
+    const size_t next = converted_.find(char16_t{line_grammar::kLf}, converted_taken_);
     const size_t stop = next == std::u16string::npos ? converted_.size() : next + 1;
     const std::u16string_view part =
         std::u16string_view(converted_).substr(converted_taken_, stop - converted_taken_);
@@ -1013,11 +1016,12 @@ class PieceReader {
     size_t breaks = 0;
     for (const std::string_view stretch : others_) {
       batch_.append(stretch);
-      if (stretch.back() == '\n') ++breaks;
+      if (stretch.back() == line_grammar::kLf) ++breaks;
     }
     converted_taken_ = 0;
     converted_ = batch_.empty() ? std::u16string() : platform::AnsiToUtf16(batch_);
-    return static_cast<size_t>(std::count(converted_.begin(), converted_.end(), u'\n')) == breaks;
+    return static_cast<size_t>(std::count(converted_.begin(), converted_.end(),
+                                          char16_t{line_grammar::kLf})) == breaks;
   }
 
   // A decoded text, up to its end. False when it ended before its last unit.
