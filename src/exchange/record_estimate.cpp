@@ -76,6 +76,14 @@ class RecordEstimator::Counter {
   int64_t dimension_blocks_ = 0;
 };
 
+namespace {
+
+using Counter = RecordEstimator::Counter;
+
+// The most characters of a first word that are looked at: a longer word is no keyword
+// that makes a record.
+constexpr size_t kKeySize = 4;
+
 // Every row that can make a record matches whole words no longer than the counter's key.
 constexpr bool RowsThatMakeRecordsFitTheKey(size_t key_size) {
   for (const keywords::Row& row : keywords::kRows) {
@@ -84,14 +92,6 @@ constexpr bool RowsThatMakeRecordsFitTheKey(size_t key_size) {
   }
   return keywords::kDimensionBlockKeyword.size() <= key_size;
 }
-
-namespace {
-
-using Counter = RecordEstimator::Counter;
-
-// The most characters of a first word that are looked at: a longer word is no keyword
-// that makes a record.
-constexpr size_t kKeySize = 4;
 
 // Counts the line whose first word starts at i by that word: up to a separator, the
 // start of the verbatim tail or the end of the line, without the dropped control
