@@ -6,7 +6,8 @@
 // list is then handled everywhere or fails to compile, never skipped in silence.
 
 #include <cstdint>
-#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "exchange/jg_data.h"
 
@@ -33,6 +34,13 @@ struct EntityRecordOf;
 #include "exchange/entity_kinds.def"
 template <int32_t kCode>
 using EntityRecord = typename EntityRecordOf<kCode>::type;
+
+// Each kind's array holds its records and is counted by an int32_t.
+#define ENTITY_KIND(constant, code, Record, array, count)                                  \
+  static_assert(std::is_same_v<decltype(TJGdata::array), std::vector<Record>> &&           \
+                    std::is_same_v<decltype(TJGdata::count), int32_t> && constant == code, \
+                "the row of " #constant " does not match TJGdata");
+#include "exchange/entity_kinds.def"
 
 // A kind's array and count in d (TJGdata or const TJGdata).
 template <int32_t kCode, typename Data>
