@@ -473,6 +473,8 @@ class ExchangeLineReader {
   void ReadSolid4(std::u16string_view f0);
   template <int32_t kKind>
   void ReadRoundSolidOf(std::u16string_view f0);
+  template <typename Record>
+  void ReadRoundSolid(int32_t kind, std::vector<Record>& array, int32_t& count);
 
   using KeywordHandler = void (ExchangeLineReader::*)(std::u16string_view f0);
   // Row r's reader, for keywords::kRows[r].
@@ -483,6 +485,7 @@ class ExchangeLineReader {
   static_assert(std::size(kKeywordHandlers) == keywords::kRowCount);
 
   void ReadName(std::u16string& name);
+  void ReadStyleSizes(double TJwwMojisyu::*size);
   void AddSolid2(double x1, double y1, double x2, double y2);
   void AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3);
   void ReadLineSegment();
@@ -540,15 +543,20 @@ void ExchangeLineReader::ReadPaperSize(std::u16string_view /*f0*/) {
 }
 
 void ExchangeLineReader::ReadStyleWidths(std::u16string_view /*f0*/) {
-  for (size_t k = 1; k <= 10; ++k) d_->Mojisyu[k].W = Num(k);
+  ReadStyleSizes(&TJwwMojisyu::W);
 }
 
 void ExchangeLineReader::ReadStyleHeights(std::u16string_view /*f0*/) {
-  for (size_t k = 1; k <= 10; ++k) d_->Mojisyu[k].H = Num(k);
+  ReadStyleSizes(&TJwwMojisyu::H);
 }
 
 void ExchangeLineReader::ReadStyleSpacings(std::u16string_view /*f0*/) {
-  for (size_t k = 1; k <= 10; ++k) d_->Mojisyu[k].D = Num(k);
+  ReadStyleSizes(&TJwwMojisyu::D);
+}
+
+// One size of each of the ten text styles, from fields 1 to 10.
+void ExchangeLineReader::ReadStyleSizes(double TJwwMojisyu::*size) {
+  for (size_t k = 1; k <= 10; ++k) d_->Mojisyu[k].*size = Num(k);
 }
 
 void ExchangeLineReader::ReadStyleColours(std::u16string_view /*f0*/) {
@@ -874,8 +882,13 @@ void ExchangeLineReader::ReadSolid4(std::u16string_view /*f0*/) {
 
 template <int32_t kKind>
 void ExchangeLineReader::ReadRoundSolidOf(std::u16string_view /*f0*/) {
-  using Record = EntityRecord<kKind>;
-  Record& s = d_->NewEntity(kKind, EntityArray<kKind>(*d_), EntityCount<kKind>(*d_));
+  ReadRoundSolid(kKind, EntityArray<kKind>(*d_), EntityCount<kKind>(*d_));
+}
+
+// One reader for the two kinds of each record type.
+template <typename Record>
+void ExchangeLineReader::ReadRoundSolid(int32_t kind, std::vector<Record>& array, int32_t& count) {
+  Record& s = d_->NewEntity(kind, array, count);
   s.Color = d_->w_SlCol;
   s.cx = Num(1);
   s.cy = Num(2);
