@@ -11,9 +11,8 @@ void ForEachLine(std::u16string_view text,
 
 TextLines DecodeTextLines(std::string_view bytes) {
   DecodedText decoded = DecodeByByteOrderMark(bytes);
-  std::u16string_view text = decoded.text;
-  // A NUL ends the text, as it ends the string the loaded text is read into.
-  text = text.substr(0, text.find(u'\0'));
+  // The text ends as the string the loaded text is read into ends.
+  const std::u16string_view text = line_grammar::UpToTextEnd(std::u16string_view(decoded.text));
   TextLines result;
   result.encoding = decoded.encoding;
   ForEachLine(text, [&](std::u16string_view line) { result.lines.emplace_back(line); });

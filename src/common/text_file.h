@@ -1,7 +1,7 @@
 #pragma once
 // The one loader and the one saver of line-oriented text files.
-// Load: bytes -> encoding by byte-order mark -> UTF-16 -> lines split at CR LF, CR
-// or LF; a final break adds no line and a NUL ends the text.
+// Load: bytes -> encoding by byte-order mark -> UTF-16 -> the text up to its end, split
+// into lines (both by the rules of common/line_grammar.h).
 // Save: CR LF after every line -> encoding -> atomic replace of the target.
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/line_grammar.h"
 #include "common/text_codec.h"
 
 struct TextLines {
@@ -18,20 +19,19 @@ struct TextLines {
   TextEncoding encoding = TextEncoding::Ansi;
 };
 
-// Calls visit for each line of the text, in order, as views into it (split at CR LF,
-// CR or LF; a final line break adds no empty line). A template, so that a reader of
-// many lines makes no call through std::function per line.
+// Calls visit for each line of the text, in order, as views into it (split at the line
+// breaks of common/line_grammar.h). A template, so that a reader of many lines makes no
+// call through std::function per line.
 template <typename Visit>
 void ForEachLineIn(std::u16string_view text, Visit&& visit) {
   size_t start = 0;
   for (size_t i = 0; i < text.size();) {
-    const char16_t c = text[i];
-    if (c != u'\r' && c != u'\n') {
+    if (!line_grammar::Is(text[i], line_grammar::kLineBreak)) {
       ++i;
       continue;
     }
     visit(text.substr(start, i - start));
-    i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+    i += line_grammar::LineBreakLength(text.data() + i, text.data() + text.size());
     start = i;
   }
   if (start < text.size()) visit(text.substr(start));

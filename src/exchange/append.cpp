@@ -118,7 +118,7 @@ void TJGdata::A_Attr(int32_t att) {
 // Each adds the record with the working attributes and sets every other field.
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
-  if (rules::Coincide(ax1, ay1, ax2, ay2)) return;
+  if (rules::CoincideWhenDrawn(ax1, ay1, ax2, ay2)) return;
   TJwwEntLine& line = NewEntity(kKindLine, EntLine, EntLineN);
   line.CrvNo = 0;
   line.x1 = ax1;
@@ -205,7 +205,7 @@ void TJGdata::A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1,
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string_view m) {
-  if (rules::Coincide(lx1, ly1, lx2, ly2) || rules::ZeroDirection(tx2, ty2)) return;
+  if (rules::CoincideWhenDrawn(lx1, ly1, lx2, ly2) || rules::ZeroDirection(tx2, ty2)) return;
   const std::u16string text = rules::DimensionText(m, lx1, ly1, lx2, ly2);
   TJwwEntDim& dim = NewEntity(kKindDim, EntDim, EntDimN);
   SetEntAttr(dim.lin.att);
@@ -236,7 +236,7 @@ void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, d
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
-  if (rules::Coincide(ax1, ay1, ax2, ay2)) return;
+  if (rules::CoincideWhenDrawn(ax1, ay1, ax2, ay2)) return;
   TJwwEntSld2& solid = NewEntity(kKindSolid2, EntSld2, EntSld2N);
   solid.Color = w_SlCol;
   solid.x1 = ax1;

@@ -1,11 +1,15 @@
 #pragma once
 // Classes of the bytes of a host file's ASCII lines, sixteen at a time: the reader and
 // the record counter find field and line ends with one comparison per block instead of
-// one per byte. Every x86 target of the product has SSE2; other targets take the plain
-// loop.
+// one per byte. The classes are those of common/line_grammar.h; the SSE2 forms restate
+// them as comparisons (a test holds them to the table for every byte), the plain forms
+// read the table. Every x86 target of the product has SSE2; other targets take the
+// plain loop.
 
 #include <cstddef>
 #include <cstdint>
+
+#include "common/line_grammar.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -15,10 +19,19 @@ namespace byte_classes {
 
 inline constexpr size_t kBlockBytes = 16;
 
+// Bit k is set when byte k of the sixteen at p is in the class.
+template <line_grammar::ByteClass kClass>
+inline uint32_t ClassMask(const char* p) {
+  uint32_t mask = 0;
+  for (size_t k = 0; k < kBlockBytes; ++k) {
+    if (line_grammar::Is(static_cast<uint8_t>(p[k]), kClass)) mask |= uint32_t{1} << k;
+  }
+  return mask;
+}
+
 #if defined(__SSE2__)
 
-// Bit k is set when byte k of the sixteen at p is a space, a control character, a
-// double quote or an equals sign: everything that ends or interrupts a field.
+// Field breaks: a byte below 0x21, a double quote or an equals sign.
 inline uint32_t FieldBreaks(const char* p) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   // Bytes from 0x80 up are negative as signed bytes; they are never breaks.
@@ -29,7 +42,7 @@ inline uint32_t FieldBreaks(const char* p) {
   return static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(low, _mm_or_si128(quote, equals))));
 }
 
-// Bit k is set when byte k of the sixteen at p is a CR, an LF or a NUL.
+// Line ends: a CR, an LF or a NUL.
 inline uint32_t LineEnds(const char* p) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const __m128i cr = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'));
@@ -40,22 +53,8 @@ inline uint32_t LineEnds(const char* p) {
 
 #else
 
-inline uint32_t FieldBreaks(const char* p) {
-  uint32_t mask = 0;
-  for (size_t k = 0; k < kBlockBytes; ++k) {
-    const auto c = static_cast<uint8_t>(p[k]);
-    if (c <= 0x20 || c == '"' || c == '=') mask |= uint32_t{1} << k;
-  }
-  return mask;
-}
-
-inline uint32_t LineEnds(const char* p) {
-  uint32_t mask = 0;
-  for (size_t k = 0; k < kBlockBytes; ++k) {
-    if (p[k] == '\r' || p[k] == '\n' || p[k] == '\0') mask |= uint32_t{1} << k;
-  }
-  return mask;
-}
+inline uint32_t FieldBreaks(const char* p) { return ClassMask<line_grammar::kFieldBreak>(p); }
+inline uint32_t LineEnds(const char* p) { return ClassMask<line_grammar::kLineEnd>(p); }
 
 #endif
 

@@ -40,7 +40,7 @@ void Send(TJGdata& d, std::u16string_view keyword, std::initializer_list<double>
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  if (rules::Coincide(x1, y1, x2, y2)) return;
+  if (rules::CoincideWhenDrawn(x1, y1, x2, y2)) return;
   Send(*this, u"", {x1, y1, x2, y2});
 }
 
@@ -71,7 +71,7 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string_view m) {
-  if (rules::Coincide(lx1, ly1, lx2, ly2) || rules::ZeroDirection(tx2, ty2)) return;
+  if (rules::CoincideWhenDrawn(lx1, ly1, lx2, ly2) || rules::ZeroDirection(tx2, ty2)) return;
   const std::u16string text = rules::DimensionText(m, lx1, ly1, lx2, ly2);
   SendMem(u"msg");
   Send(*this, u"", {lx1, ly1, lx2, ly2});
@@ -79,7 +79,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (!rules::Coincide(x1, y1, x2, y2)) Send(*this, u"sl", {x1, y1, x2, y2});
+  if (!rules::CoincideWhenDrawn(x1, y1, x2, y2)) Send(*this, u"sl", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {

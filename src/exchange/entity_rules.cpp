@@ -11,7 +11,7 @@ bool IsBlankText(std::u16string_view text) { return StripSpaces(text).empty(); }
 
 ReducedQuadrilateral ReduceQuadrilateral(const std::array<double, 8>& xy) {
   const auto coincide = [&xy](size_t a, size_t b) {
-    return Coincide(xy[2 * a], xy[2 * a + 1], xy[2 * b], xy[2 * b + 1]);
+    return CoincideWhenDrawn(xy[2 * a], xy[2 * a + 1], xy[2 * b], xy[2 * b + 1]);
   };
   const auto triangle = [&xy](size_t a, size_t b, size_t c) {
     return ReducedQuadrilateral{

@@ -19,10 +19,20 @@ inline constexpr int32_t kSolidColourNumber = 10;
 
 // ---- Degeneracy ----------------------------------------------------------------------
 
-// Closer than the tolerance on both axes.
-inline bool Coincide(double xa, double ya, double xb, double yb) {
+// Two points of an entity that is written or stored coincide when they are closer than
+// the tolerance on both axes: a line, a dimension line or a corner pair of a solid
+// between them is degenerate.
+inline bool CoincideWhenDrawn(double xa, double ya, double xb, double yb) {
   return fabsl(static_cast<long double>(xa) - xb) < kGeometryTolerance &&
          fabsl(static_cast<long double>(ya) - yb) < kGeometryTolerance;
+}
+
+// Reading a solid from the host's file, two corners coincide when they lie no further
+// apart than the host's own, much finer, tolerance on both axes: the solid read has
+// fewer corners. (Not the rule above: the host reduces what it hands over by this one.)
+inline constexpr double kReadCornerTolerance = 1e-12;
+inline bool CornersCoincideWhenRead(double xa, double ya, double xb, double yb) {
+  return std::abs(xa - xb) <= kReadCornerTolerance && std::abs(ya - yb) <= kReadCornerTolerance;
 }
 
 // No larger than the tolerance in magnitude: a flatness, a scale or a direction
@@ -40,7 +50,8 @@ bool IsBlankText(std::u16string_view text);
 
 // No two of the three corners coincide.
 inline bool TriangleAccepted(double x1, double y1, double x2, double y2, double x3, double y3) {
-  return !Coincide(x1, y1, x2, y2) && !Coincide(x2, y2, x3, y3) && !Coincide(x1, y1, x3, y3);
+  return !CoincideWhenDrawn(x1, y1, x2, y2) && !CoincideWhenDrawn(x2, y2, x3, y3) &&
+         !CoincideWhenDrawn(x1, y1, x3, y3);
 }
 
 // A circular solid needs a radius and a flatness; a ring also an inner radius clearly

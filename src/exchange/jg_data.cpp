@@ -4,6 +4,7 @@
 #include "exchange/jg_data.h"
 
 #include "common/file_helpers.h"
+#include "exchange/entity_kinds.h"
 #include "exchange/entity_rules.h"
 
 namespace {
@@ -111,25 +112,11 @@ void TJGdata::DataInit() {
   LayName.assign(256, std::u16string());
 
   Empty(EntNo, EntN);
-  Empty(EntLine, EntLineN);
+  ForEachEntityKind(*this, [](auto, auto& array, int32_t& count) { Empty(array, count); });
   EntSunLine = TJwwEntLine{};
   EntSunLine.att.Col = 1;
   EntSunLine.att.Ltp = 1;
   EntSunLine.x2 = 1;
-  Empty(EntCirc, EntCircN);
-  Empty(EntArc, EntArcN);
-  Empty(EntText, EntTextN);
-  Empty(EntPnt, EntPntN);
-  Empty(EntMark, EntMarkN);
-  Empty(EntDim, EntDimN);
-  Empty(EntBlk, EntBlkN);
-  Empty(EntSld2, EntSld2N);
-  Empty(EntSld3, EntSld3N);
-  Empty(EntSld4, EntSld4N);
-  Empty(EntSldC, EntSldCN);
-  Empty(EntSldE, EntSldEN);
-  Empty(EntSldO, EntSldON);
-  Empty(EntSldG, EntSldGN);
   Empty(t_Mem, t_MemN);
   Empty(t_PLine, t_PLineN);
   aCol = 0;
@@ -143,21 +130,7 @@ void TJGdata::DataFree() {
   Release(LayName);
   Release(IPoints);
   Release(EntNo);
-  Release(EntLine);
-  Release(EntCirc);
-  Release(EntArc);
-  Release(EntText);
-  Release(EntPnt);
-  Release(EntMark);
-  Release(EntDim);
-  Release(EntBlk);
-  Release(EntSld2);
-  Release(EntSld3);
-  Release(EntSld4);
-  Release(EntSldC);
-  Release(EntSldE);
-  Release(EntSldO);
-  Release(EntSldG);
+  ForEachEntityKind(*this, [](auto, auto& array, int32_t) { Release(array); });
   Release(t_Mem);
   Release(t_PLine);
 }

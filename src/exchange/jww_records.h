@@ -8,22 +8,10 @@
 #include <string>
 #include <string_view>
 
-// Entity kind codes: TJwwEntNo::yn, and the array each one indexes in TJGdata.
-inline constexpr int32_t kKindLine = 1;     // EntLine, TJwwEntLine
-inline constexpr int32_t kKindCircle = 2;   // EntCirc, TJwwEntCircle
-inline constexpr int32_t kKindArc = 3;      // EntArc, TJwwEntArc
-inline constexpr int32_t kKindText = 4;     // EntText, TJwwEntText
-inline constexpr int32_t kKindPoint = 5;    // EntPnt, TJwwEntPnt
-inline constexpr int32_t kKindMark = 6;     // EntMark, TJwwEntMark
-inline constexpr int32_t kKindDim = 7;      // EntDim, TJwwEntDim
-inline constexpr int32_t kKindBlock = 8;    // EntBlk, TJwwEntBlk
-inline constexpr int32_t kKindSolid2 = 9;   // EntSld2, TJwwEntSld2
-inline constexpr int32_t kKindSolid3 = 10;  // EntSld3, TJwwEntSld3
-inline constexpr int32_t kKindSolid4 = 11;  // EntSld4, TJwwEntSld4
-inline constexpr int32_t kKindSolidC = 12;  // EntSldC, TJwwEntSldC ("sc")
-inline constexpr int32_t kKindSolidE = 13;  // EntSldE, TJwwEntSldC ("se")
-inline constexpr int32_t kKindSolidO = 14;  // EntSldO, TJwwEntSldD ("so")
-inline constexpr int32_t kKindSolidG = 15;  // EntSldG, TJwwEntSldD ("sg")
+// Entity kind codes: TJwwEntNo::yn, and the array each one indexes in TJGdata (the
+// list of kinds is exchange/entity_kinds.def).
+#define ENTITY_KIND(constant, code, Record, array, count) inline constexpr int32_t constant = code;
+#include "exchange/entity_kinds.def"
 
 // Keywords of the ten text kinds, TJwwEntText::no 0..9. A dimension's text is of kind 2.
 inline constexpr std::array<std::u16string_view, 10> kTextKeywords = {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,14 +16,17 @@
 
 #include "common/file_helpers.h"
 #include "common/float_error.h"
+#include "common/line_grammar.h"
 #include "common/number_text.h"
 #include "common/number_text_plain.h"
 #include "common/text_codec.h"
 #include "common/text_file.h"
 #include "exchange/byte_classes.h"
 #include "exchange/code_units.h"
+#include "exchange/entity_kinds.h"
 #include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
+#include "exchange/keywords.h"
 #include "exchange/record_estimate.h"
 #include "platform/platform.h"
 
@@ -71,7 +75,7 @@ class LinePieces {
     if (!pending_.empty()) {
       // The line cut off last time ends at the first LF; without one, the bytes are
       // collected and cut as a whole (a CR alone may still break a line).
-      const void* lf = std::memchr(bytes.data(), '\n', bytes.size());
+      const void* lf = std::memchr(bytes.data(), line_grammar::kLf, bytes.size());
       if (lf == nullptr) return Collect(bytes, emit);
       const auto head = static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
       pending_.append(bytes.substr(0, head));
@@ -111,6 +115,9 @@ class LinePieces {
     return go_on;
   }
 
+  static constexpr uint32_t kLfUnit = static_cast<uint8_t>(line_grammar::kLf);
+  static constexpr uint32_t kCrUnit = static_cast<uint8_t>(line_grammar::kCr);
+
   // The byte just after the last LF of the text, or else after its last CR that is not
   // the final unit (its LF may still come); 0 when there is none. Units before floor
   // are known to hold no break.
@@ -118,10 +125,10 @@ class LinePieces {
     const CodeUnits units(text, encoding_);
     const size_t size = units.size();
     for (size_t pos = size; pos > floor; --pos) {
-      if (units[pos - 1] == 0x0A) return pos * units.unit_bytes();
+      if (units[pos - 1] == kLfUnit) return pos * units.unit_bytes();
     }
     for (size_t pos = size - (size > 0 ? 1 : 0); pos > floor; --pos) {
-      if (units[pos - 1] == 0x0D) return pos * units.unit_bytes();
+      if (units[pos - 1] == kCrUnit) return pos * units.unit_bytes();
     }
     return 0;
   }
@@ -179,7 +186,7 @@ void DecodeUtf8Piece(std::string_view piece, std::u16string& text) {
 
 // The stretch of bytes from start up to and including the next LF (or to the end).
 std::string_view StretchFrom(std::string_view bytes, size_t start) {
-  const void* lf = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+  const void* lf = std::memchr(bytes.data() + start, line_grammar::kLf, bytes.size() - start);
   const size_t end =
       lf ? static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) + 1 : bytes.size();
   return bytes.substr(start, end - start);
@@ -220,9 +227,8 @@ struct Point {
   double x, y;
 };
 
-// The host's own tolerance for coincident corners of a solid.
-bool Coincide(Point a, Point b) {
-  return std::abs(a.x - b.x) <= 1e-12 && std::abs(a.y - b.y) <= 1e-12;
+bool CornersCoincideWhenRead(Point a, Point b) {
+  return entity_rules::CornersCoincideWhenRead(a.x, a.y, b.x, b.y);
 }
 
 }  // namespace
@@ -271,7 +277,7 @@ class ExchangeLineReader {
       const char* block = first + base;
       if (size - base < byte_classes::kBlockBytes) {
         // The last few bytes, followed by a line end.
-        std::memset(padded, '\n', sizeof padded);
+        std::memset(padded, line_grammar::kLf, sizeof padded);
         std::memcpy(padded, block, size - base);
         block = padded;
       }
@@ -283,14 +289,14 @@ class ExchangeLineReader {
           ++field;
           spaced = false;
         }
-        const char c = at < size ? first[at] : '\n';
-        if (c == ' ' || c == '\t') {
+        const auto c = static_cast<uint8_t>(at < size ? first[at] : line_grammar::kLf);
+        if (line_grammar::Is(c, line_grammar::kSeparator)) {
           if (field == kMaxFields) return nullptr;
           run = at + 1;
           spaced = field > 0;
           continue;
         }
-        if (c != '\r' && c != '\n' && c != '\0') return nullptr;
+        if (!line_grammar::Is(c, line_grammar::kLineEnd)) return nullptr;
         end = std::min(at, size);
         return FinishPlain(first, field, spaced, end);
       }
@@ -319,18 +325,16 @@ class ExchangeLineReader {
     return first + end;
   }
 
-  // A CR, LF or NUL, when the line is read out of the text around it.
+  // A line end, when the line is read out of the text around it.
   template <bool kFindsLineEnd>
-  static bool EndsLine(uint32_t c) {
-    return kFindsLineEnd && (c == u'\r' || c == u'\n' || c == 0);
+  static bool EndsLine(uint8_t classes) {
+    return kFindsLineEnd && (classes & line_grammar::kLineEnd) != 0;
   }
 
-  // Splits the line into at most 400 fields and returns where the line ends: at last,
-  // or, when kFindsLineEnd, at the first CR, LF or NUL. Outside the verbatim tail a space or tab
-  // ends a non-empty field, other characters below U+0020 are dropped, a double quote starts the
-  // tail (and is not kept), an equals sign is kept and starts the tail; inside the tail everything
-  // from U+0020 up is kept. No field at all leaves count_ at 0. Units are bytes below 0x80 or
-  // UTF-16 code units; both widen to UTF-16 as they are.
+  // Splits the line into at most 400 fields by the line grammar (common/line_grammar.h)
+  // and returns where the line ends: at last, or, when kFindsLineEnd, at the first line
+  // end. No field at all leaves count_ at 0. Units are bytes below 0x80 or UTF-16 code
+  // units; both widen to UTF-16 as they are.
   template <bool kFindsLineEnd, typename Unit>
   const Unit* Tokenise(const Unit* p, const Unit* const last) {
     const auto size = static_cast<size_t>(last - p);
@@ -340,33 +344,36 @@ class ExchangeLineReader {
     size_t field = 0;
     starts_[0] = 0;
     count_ = 0;
+    const auto unit_at = [](const Unit* at) {
+      return static_cast<uint32_t>(static_cast<std::make_unsigned_t<Unit>>(*at));
+    };
     for (; p != last; ++p) {
-      const uint32_t c = static_cast<std::make_unsigned_t<Unit>>(*p);
-      if (c > 0x20 && c != u'"' && c != u'=') {
+      const uint32_t c = unit_at(p);
+      const uint8_t classes = line_grammar::ClassesOf(c);
+      if ((classes & line_grammar::kFieldBreak) == 0) {
         out[length++] = static_cast<char16_t>(c);
-      } else if (c == u' ' || c == u'\t') {
+      } else if (classes & line_grammar::kSeparator) {
         if (length == starts_[field]) continue;
         if (field + 1 == kMaxFields) {  // fields beyond the 400th are dropped
-          while (p != last && !EndsLine<kFindsLineEnd>(static_cast<std::make_unsigned_t<Unit>>(*p)))
-            ++p;
+          while (p != last && !EndsLine<kFindsLineEnd>(line_grammar::ClassesOf(unit_at(p)))) ++p;
           break;
         }
         ends_[field] = length;
         ++field;
         starts_[field] = length;
-      } else if (c == u'"' || c == u'=') {
-        if (c == u'=') out[length++] = u'=';
-        // The verbatim tail: everything from U+0020 up, to the end of the line.
+      } else if (classes & line_grammar::kTailStart) {
+        if (c == u'=') out[length++] = u'=';  // the equals sign is kept, the quote is not
         for (++p; p != last; ++p) {
-          const uint32_t t = static_cast<std::make_unsigned_t<Unit>>(*p);
-          if (t >= 0x20) {
+          const uint32_t t = unit_at(p);
+          const uint8_t tail_classes = line_grammar::ClassesOf(t);
+          if ((tail_classes & line_grammar::kControl) == 0) {
             out[length++] = static_cast<char16_t>(t);
-          } else if (EndsLine<kFindsLineEnd>(t)) {
+          } else if (EndsLine<kFindsLineEnd>(tail_classes)) {
             break;
           }
         }
         break;
-      } else if (EndsLine<kFindsLineEnd>(c)) {
+      } else if (EndsLine<kFindsLineEnd>(classes)) {
         break;
       }
     }
@@ -425,19 +432,62 @@ class ExchangeLineReader {
   }
 
   void Dispatch();
-  bool ReadHostSettings(std::u16string_view f0);
-  bool ReadAttribute(std::u16string_view f0);
-  bool ReadMarker(std::u16string_view f0);
-  bool ReadEntity(std::u16string_view f0);
-  void ReadName(std::u16string& name);
+
+  // The readers of the keyword lines, by the rows of exchange/keywords.def; each takes
+  // the keyword field.
+  void ReadAxisAngle(std::u16string_view f0);
+  void ReadLayerGroupScales(std::u16string_view f0);
+  void ReadPaperSize(std::u16string_view f0);
+  void ReadStyleWidths(std::u16string_view f0);
+  void ReadStyleHeights(std::u16string_view f0);
+  void ReadStyleSpacings(std::u16string_view f0);
+  void ReadStyleColours(std::u16string_view f0);
+  void ReadPaperUnits(std::u16string_view f0);
+  void ReadArea(std::u16string_view f0);
+  void ReadColourValues(std::u16string_view f0);
+  void ReadLayerGroupName(std::u16string_view f0);
+  void ReadLayerName(std::u16string_view f0);
+  void ReadLayerGroup(std::u16string_view f0);
+  void ReadLayer(std::u16string_view f0);
+  void ReadColour(std::u16string_view f0);
+  void ReadLineType(std::u16string_view f0);
+  void ReadWidth(std::u16string_view f0);
+  void ReadFont(std::u16string_view f0);
+  void ReadTextStyle(std::u16string_view f0);
+  void ReadBasePoint(std::u16string_view f0);
+  void ReadEntityFlag(std::u16string_view f0);
+  void ReadPointColour(std::u16string_view f0);
+  void StartPolyline(std::u16string_view f0);
+  void StartDimensionBlock(std::u16string_view f0);
+  void EndGroup(std::u16string_view f0);
   void ReadIndicatedPoint(std::u16string_view f0);
   void ReadPointNumberForNextEntity(std::u16string_view f0);
-  void ReadSolid3();
-  void ReadSolid4();
-  void AddSolid2(double x1, double y1, double x2, double y2);
-  void AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3);
+  void ReadCircle(std::u16string_view f0);
+  void ReadArc(std::u16string_view f0);
+  void ReadText(std::u16string_view f0);
+  void ReadPoint(std::u16string_view f0);
+  void ReadMark(std::u16string_view f0);
+  void ReadBlock(std::u16string_view f0);
+  void ReadSolid2(std::u16string_view f0);
+  void ReadSolid3(std::u16string_view f0);
+  void ReadSolid4(std::u16string_view f0);
+  template <int32_t kKind>
+  void ReadRoundSolidOf(std::u16string_view f0);
   template <typename Record>
   void ReadRoundSolid(int32_t kind, std::vector<Record>& array, int32_t& count);
+
+  using KeywordHandler = void (ExchangeLineReader::*)(std::u16string_view f0);
+  // Row r's reader, for keywords::kRows[r].
+  static constexpr KeywordHandler kKeywordHandlers[] = {
+#define KEYWORD(word, match, least, most, handler, after, makes) &ExchangeLineReader::handler,
+#include "exchange/keywords.def"
+  };
+  static_assert(std::size(kKeywordHandlers) == keywords::kRowCount);
+
+  void ReadName(std::u16string& name);
+  void ReadStyleSizes(double TJwwMojisyu::*size);
+  void AddSolid2(double x1, double y1, double x2, double y2);
+  void AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3);
   void ReadLineSegment();
 
   TJGdata* d_;
@@ -460,65 +510,85 @@ void ExchangeLineReader::Dispatch() {
       return;
     }
   }
-  // Each group of keywords is only tried for the first characters its keywords start
-  // with, so the lines of numbers, the bulk of every file, are neither widened nor
-  // compared with any keyword.
-  const char16_t c = FirstUnit();
-  const bool host = c == u'h' || c == u'b' || c == u'l';
-  const bool attribute = c == u'l' || c == u'c' || c == u'z' || c == u'p';
-  const bool marker = c == u'p' || c == u'm' || c == u'#' || c == u'h';
-  const bool entity = c == u'c' || c == u'p' || c == u'B' || c == u's';
-  if (host || attribute || marker || entity) {
+  // Only the rows of the keywords that start with the line's first character are tried,
+  // so the lines of numbers, the bulk of every file, are neither widened nor compared
+  // with any keyword.
+  uint64_t rows = keywords::RowsStartingWith(FirstUnit());
+  if (rows != 0) {
     const std::u16string_view f0 = F(0);
-    if ((host && ReadHostSettings(f0)) || (attribute && ReadAttribute(f0)) ||
-        (marker && ReadMarker(f0)) || (entity && ReadEntity(f0))) {
+    for (; rows != 0; rows &= rows - 1) {
+      const auto r = static_cast<size_t>(std::countr_zero(rows));
+      const keywords::Row& row = keywords::kRows[r];
+      if (!keywords::Matches(row, f0, count_)) continue;
+      (this->*kKeywordHandlers[r])(f0);
+      if (row.after == keywords::kEndsPolyline) d_->w_CrvFl = false;
+      if (row.after == keywords::kEndsEntity) EndEntity();
       return;
     }
   }
   if (count_ == 4) ReadLineSegment();
 }
 
-// Drawing settings: axis angle, scales, paper, text styles, area, colours, names.
-bool ExchangeLineReader::ReadHostSettings(std::u16string_view f0) {
+// ---- Drawing settings ----------------------------------------------------------------
+
+void ExchangeLineReader::ReadAxisAngle(std::u16string_view /*f0*/) { d_->Jikukaku = Num(1); }
+
+void ExchangeLineReader::ReadLayerGroupScales(std::u16string_view /*f0*/) {
+  for (size_t k = 0; k < 16; ++k) d_->LGrpScale[k] = Num(k + 1);
+}
+
+void ExchangeLineReader::ReadPaperSize(std::u16string_view /*f0*/) {
+  d_->ZumenXsize = Num(1);
+  d_->ZumenYsize = Num(2);
+}
+
+void ExchangeLineReader::ReadStyleWidths(std::u16string_view /*f0*/) {
+  ReadStyleSizes(&TJwwMojisyu::W);
+}
+
+void ExchangeLineReader::ReadStyleHeights(std::u16string_view /*f0*/) {
+  ReadStyleSizes(&TJwwMojisyu::H);
+}
+
+void ExchangeLineReader::ReadStyleSpacings(std::u16string_view /*f0*/) {
+  ReadStyleSizes(&TJwwMojisyu::D);
+}
+
+// One size of each of the ten text styles, from fields 1 to 10.
+void ExchangeLineReader::ReadStyleSizes(double TJwwMojisyu::*size) {
+  for (size_t k = 1; k <= 10; ++k) d_->Mojisyu[k].*size = Num(k);
+}
+
+void ExchangeLineReader::ReadStyleColours(std::u16string_view /*f0*/) {
+  for (size_t k = 1; k <= 10; ++k) d_->Mojisyu[k].Col = Int(k);
+}
+
+void ExchangeLineReader::ReadPaperUnits(std::u16string_view /*f0*/) { d_->Zusun = true; }
+
+void ExchangeLineReader::ReadArea(std::u16string_view /*f0*/) {
+  d_->AreaX1 = Num(1);
+  d_->AreaY1 = Num(2);
+  d_->AreaX2 = Num(3);
+  d_->AreaY2 = Num(4);
+}
+
+// RGB holds 356 values; further ones are ignored.
+void ExchangeLineReader::ReadColourValues(std::u16string_view /*f0*/) {
+  const size_t last = std::min(count_ - 1, d_->RGB.size() - 1);
+  for (size_t k = 1; k <= last; ++k) d_->RGB[k] = Int(k);
+}
+
+void ExchangeLineReader::ReadLayerGroupName(std::u16string_view /*f0*/) {
   TJGdata& d = *d_;
-  const size_t n = count_;
-  if (f0 == u"hk" && n >= 2) {
-    d.Jikukaku = Num(1);
-  } else if (f0 == u"hs" && n >= 17) {
-    for (size_t k = 0; k < 16; ++k) d.LGrpScale[k] = Num(k + 1);
-  } else if (f0 == u"hzs" && n >= 3) {
-    d.ZumenXsize = Num(1);
-    d.ZumenYsize = Num(2);
-  } else if (f0 == u"hcw" && n >= 11) {
-    for (size_t k = 1; k <= 10; ++k) d.Mojisyu[k].W = Num(k);
-  } else if (f0 == u"hch" && n >= 11) {
-    for (size_t k = 1; k <= 10; ++k) d.Mojisyu[k].H = Num(k);
-  } else if (f0 == u"hcd" && n >= 11) {
-    for (size_t k = 1; k <= 10; ++k) d.Mojisyu[k].D = Num(k);
-  } else if (f0 == u"hcc" && n >= 11) {
-    for (size_t k = 1; k <= 10; ++k) d.Mojisyu[k].Col = Int(k);
-  } else if (f0 == u"bz") {
-    d.Zusun = true;
-  } else if (f0 == u"hn" && n >= 5) {
-    d.AreaX1 = Num(1);
-    d.AreaY1 = Num(2);
-    d.AreaX2 = Num(3);
-    d.AreaY2 = Num(4);
-  } else if (f0 == u"hrgb" && n >= 9) {
-    // RGB holds 356 values; further ones are ignored.
-    const size_t last = std::min(n - 1, d.RGB.size() - 1);
-    for (size_t k = 1; k <= last; ++k) d.RGB[k] = Int(k);
-  } else if (f0.starts_with(u"lgn")) {
-    if (static_cast<size_t>(d.w_LGrp) < d.LGrpName.size()) {
-      ReadName(d.LGrpName[static_cast<size_t>(d.w_LGrp)]);
-    }
-  } else if (f0.starts_with(u"lyn")) {
-    const size_t index = static_cast<size_t>(d.w_LGrp) * 16 + static_cast<size_t>(d.w_Lay);
-    if (d.w_LGrp >= 0 && d.w_Lay >= 0 && index < d.LayName.size()) ReadName(d.LayName[index]);
-  } else {
-    return false;
+  if (static_cast<size_t>(d.w_LGrp) < d.LGrpName.size()) {
+    ReadName(d.LGrpName[static_cast<size_t>(d.w_LGrp)]);
   }
-  return true;
+}
+
+void ExchangeLineReader::ReadLayerName(std::u16string_view /*f0*/) {
+  TJGdata& d = *d_;
+  const size_t index = static_cast<size_t>(d.w_LGrp) * 16 + static_cast<size_t>(d.w_Lay);
+  if (d.w_LGrp >= 0 && d.w_Lay >= 0 && index < d.LayName.size()) ReadName(d.LayName[index]);
 }
 
 // A layer group or layer name: the rest of the keyword field, then every further
@@ -531,110 +601,122 @@ void ExchangeLineReader::ReadName(std::u16string& name) {
   }
 }
 
-// Attribute lines; each also ends a polyline in progress.
-bool ExchangeLineReader::ReadAttribute(std::u16string_view f0) {
+// ---- Attributes ----------------------------------------------------------------------
+
+void ExchangeLineReader::ReadLayerGroup(std::u16string_view f0) {
   TJGdata& d = *d_;
-  if (f0.starts_with(u"lg")) {
-    const int32_t g = HexDigitOrZero(f0, 2);
-    if (d.w_FlgLGrp) {
-      d.CurLGrp = g;
-      d.w_FlgLGrp = false;
-    }
-    d.w_LGrp = g;
-    if (count_ >= 2 && static_cast<size_t>(g) < d.LGrpStat.size())
-      d.LGrpStat[static_cast<size_t>(g)] = Int(1);
-  } else if (f0.starts_with(u"ly")) {
-    const int32_t l = HexDigitOrZero(f0, 2);
-    if (d.w_FlgLay) {
-      d.CurLay = l;
-      d.w_FlgLay = false;
-    }
-    d.w_Lay = l;
-    const size_t index = static_cast<size_t>(d.w_LGrp) * 16 + static_cast<size_t>(l);
-    if (count_ >= 2 && d.w_LGrp >= 0 && index < d.LayStat.size()) d.LayStat[index] = Int(1);
-  } else if (f0.starts_with(u"lc")) {
-    const int32_t c = IntFrom(f0, 2);
-    if (d.w_FlgCol) {
-      d.CurCol = c;
-      d.w_FlgCol = false;
-    }
-    d.w_Col = c;
-    if (c == entity_rules::kSolidColourNumber && count_ >= 2) d.w_SlCol = Int(1);
-  } else if (f0.starts_with(u"lt")) {
-    const int32_t t = IntFrom(f0, 2);
-    if (d.w_FlgLtp) {
-      d.CurLtp = t;
-      d.w_FlgLtp = false;
-    }
-    d.w_Ltp = t;
-  } else if (f0.starts_with(u"lw")) {
-    const int32_t w = IntFrom(f0, 2);
-    if (d.w_FlgWid) {
-      d.CurWid = w;
-      d.w_FlgWid = false;
-    }
-    d.w_Wid = w;
-    d.WidF = true;
-  } else if (f0.starts_with(u"cn$")) {
-    const std::u16string_view font = TailFrom(f0, 3);
-    if (d.CurFont.empty()) d.CurFont = font;
-    d.w_Font = font;
-  } else if (f0.starts_with(u"cn")) {
-    const int32_t s = IntFrom(f0, 2);
-    const bool free_style = s == 0 && count_ >= 5;
-    if (d.w_FlgMjs) {
-      d.CurMjs = s;
-      if (free_style) {
-        d.CurMjsW = Num(1);
-        d.CurMjsH = Num(2);
-        d.CurMjsD = Num(3);
-        d.CurMjsC = Int(4);
-      }
-      d.w_FlgMjs = false;
-    }
-    d.w_Mjs = s;
-    if (free_style) {
-      d.w_MjsW = Num(1);
-      d.w_MjsH = Num(2);
-      d.w_MjsD = Num(3);
-      d.w_MjsC = Int(4);
-    }
-  } else if (f0.starts_with(u"cc")) {
-    const char16_t c = f0.size() > 2 ? f0[2] : u'\0';
-    d.w_Mbs = c >= u'0' && c <= u'8' ? c - u'0' : 0;
-  } else if (f0.size() == 2 && f0[0] == u'z' && f0[1] >= u'1' && f0[1] <= u'5') {
-    d.w_Attr |= 1 << (f0[1] - u'1');
-    return true;  // entity flags do not end a polyline
-  } else if (f0.starts_with(u"pn")) {
-    d.w_PtCol = IntFrom(f0, 2);
-  } else {
-    return false;
+  const int32_t g = HexDigitOrZero(f0, 2);
+  if (d.w_FlgLGrp) {
+    d.CurLGrp = g;
+    d.w_FlgLGrp = false;
   }
-  d.w_CrvFl = false;
-  return true;
+  d.w_LGrp = g;
+  if (count_ >= 2 && static_cast<size_t>(g) < d.LGrpStat.size())
+    d.LGrpStat[static_cast<size_t>(g)] = Int(1);
 }
 
-// Polyline and dimension-block framing, indicated points and point numbers.
-bool ExchangeLineReader::ReadMarker(std::u16string_view f0) {
+void ExchangeLineReader::ReadLayer(std::u16string_view f0) {
   TJGdata& d = *d_;
-  if (f0 == u"pl") {
-    ++d.w_CrvNo;
-    d.w_CrvFl = true;
-    d.w_DimFl = false;
-  } else if (f0 == u"msg") {
-    d.w_DimFl = true;
-    d.w_CrvFl = false;
-  } else if (f0 == u"#") {
-    d.w_CrvFl = false;
-    d.w_DimFl = false;
-  } else if (f0.starts_with(u"hp") && count_ >= 3) {
-    ReadIndicatedPoint(f0);
-  } else if (f0.starts_with(u"hhp")) {
-    ReadPointNumberForNextEntity(f0);
-  } else {
-    return false;
+  const int32_t l = HexDigitOrZero(f0, 2);
+  if (d.w_FlgLay) {
+    d.CurLay = l;
+    d.w_FlgLay = false;
   }
-  return true;
+  d.w_Lay = l;
+  const size_t index = static_cast<size_t>(d.w_LGrp) * 16 + static_cast<size_t>(l);
+  if (count_ >= 2 && d.w_LGrp >= 0 && index < d.LayStat.size()) d.LayStat[index] = Int(1);
+}
+
+void ExchangeLineReader::ReadColour(std::u16string_view f0) {
+  TJGdata& d = *d_;
+  const int32_t c = IntFrom(f0, 2);
+  if (d.w_FlgCol) {
+    d.CurCol = c;
+    d.w_FlgCol = false;
+  }
+  d.w_Col = c;
+  if (c == entity_rules::kSolidColourNumber && count_ >= 2) d.w_SlCol = Int(1);
+}
+
+void ExchangeLineReader::ReadLineType(std::u16string_view f0) {
+  TJGdata& d = *d_;
+  const int32_t t = IntFrom(f0, 2);
+  if (d.w_FlgLtp) {
+    d.CurLtp = t;
+    d.w_FlgLtp = false;
+  }
+  d.w_Ltp = t;
+}
+
+void ExchangeLineReader::ReadWidth(std::u16string_view f0) {
+  TJGdata& d = *d_;
+  const int32_t w = IntFrom(f0, 2);
+  if (d.w_FlgWid) {
+    d.CurWid = w;
+    d.w_FlgWid = false;
+  }
+  d.w_Wid = w;
+  d.WidF = true;
+}
+
+void ExchangeLineReader::ReadFont(std::u16string_view f0) {
+  TJGdata& d = *d_;
+  const std::u16string_view font = TailFrom(f0, 3);
+  if (d.CurFont.empty()) d.CurFont = font;
+  d.w_Font = font;
+}
+
+void ExchangeLineReader::ReadTextStyle(std::u16string_view f0) {
+  TJGdata& d = *d_;
+  const int32_t s = IntFrom(f0, 2);
+  const bool free_style = s == 0 && count_ >= 5;
+  if (d.w_FlgMjs) {
+    d.CurMjs = s;
+    if (free_style) {
+      d.CurMjsW = Num(1);
+      d.CurMjsH = Num(2);
+      d.CurMjsD = Num(3);
+      d.CurMjsC = Int(4);
+    }
+    d.w_FlgMjs = false;
+  }
+  d.w_Mjs = s;
+  if (free_style) {
+    d.w_MjsW = Num(1);
+    d.w_MjsH = Num(2);
+    d.w_MjsD = Num(3);
+    d.w_MjsC = Int(4);
+  }
+}
+
+void ExchangeLineReader::ReadBasePoint(std::u16string_view f0) {
+  const char16_t c = f0.size() > 2 ? f0[2] : u'\0';
+  d_->w_Mbs = c >= u'0' && c <= u'8' ? c - u'0' : 0;
+}
+
+// "z1" to "z5": bit 0 to 4 of the next entity's flags.
+void ExchangeLineReader::ReadEntityFlag(std::u16string_view f0) {
+  d_->w_Attr |= 1 << (f0[1] - u'1');
+}
+
+void ExchangeLineReader::ReadPointColour(std::u16string_view f0) { d_->w_PtCol = IntFrom(f0, 2); }
+
+// ---- Framing, indicated points and point numbers -------------------------------------
+
+void ExchangeLineReader::StartPolyline(std::u16string_view /*f0*/) {
+  ++d_->w_CrvNo;
+  d_->w_CrvFl = true;
+  d_->w_DimFl = false;
+}
+
+void ExchangeLineReader::StartDimensionBlock(std::u16string_view /*f0*/) {
+  d_->w_DimFl = true;
+  d_->w_CrvFl = false;
+}
+
+void ExchangeLineReader::EndGroup(std::u16string_view /*f0*/) {
+  d_->w_CrvFl = false;
+  d_->w_DimFl = false;
 }
 
 // "hp<n>[suffix] x y": the suffixes "-", "ln", "ci", "ch" give the codes 1..4; when
@@ -669,73 +751,69 @@ void ExchangeLineReader::ReadPointNumberForNextEntity(std::u16string_view f0) {
   d_->w_IPNo = end > 3 ? TextToIntOrZero(f0.substr(3, end - 3)) : 0;
 }
 
-// Entity lines with a keyword. The record takes the working attributes in force; the
-// entity flags and point number are used up, and a polyline or dimension block ends.
-bool ExchangeLineReader::ReadEntity(std::u16string_view f0) {
+// ---- Entities: each record takes the working attributes in force -----------------------
+
+void ExchangeLineReader::ReadCircle(std::u16string_view /*f0*/) {
+  TJwwEntCircle& c = d_->NewEntity(kKindCircle, d_->EntCirc, d_->EntCircN);
+  c.cx = Num(1);
+  c.cy = Num(2);
+  c.cr = Num(3);
+}
+
+void ExchangeLineReader::ReadArc(std::u16string_view /*f0*/) {
+  TJwwEntArc& a = d_->NewEntity(kKindArc, d_->EntArc, d_->EntArcN);
+  a.cx = Num(1);
+  a.cy = Num(2);
+  a.cr = Num(3);
+  a.sa = Num(4);
+  a.ea = Num(5);
+  a.he = Num(6);
+  a.ka = Num(7);
+}
+
+// A text, or inside a dimension block a text of the dimension kind: the dimension, with
+// the dimension line read before it.
+void ExchangeLineReader::ReadText(std::u16string_view f0) {
   TJGdata& d = *d_;
-  const size_t n = count_;
-  if (f0 == u"ci" && n == 4) {
-    TJwwEntCircle& c = d.NewEntity(kKindCircle, d.EntCirc, d.EntCircN);
-    c.cx = Num(1);
-    c.cy = Num(2);
-    c.cr = Num(3);
-  } else if (f0 == u"ci" && n >= 8) {
-    TJwwEntArc& a = d.NewEntity(kKindArc, d.EntArc, d.EntArcN);
-    a.cx = Num(1);
-    a.cy = Num(2);
-    a.cr = Num(3);
-    a.sa = Num(4);
-    a.ea = Num(5);
-    a.he = Num(6);
-    a.ka = Num(7);
-  } else if (const int32_t code = TextKindCode(f0); code >= 0 && n >= 6) {
-    if (d.w_DimFl && code == kDimensionTextKind) {
-      TJwwEntDim& dim = d.NewEntity(kKindDim, d.EntDim, d.EntDimN);
-      dim.lin = d.EntSunLine;
-      dim.lin.CrvNo = 0;
-      d.SetEntAttr(dim.txt.att);
-      d.FillText(dim.txt, kDimensionTextKind, Num(1), Num(2), Num(3), Num(4), F(5));
-    } else {
-      TJwwEntText& t = d.NewEntity(kKindText, d.EntText, d.EntTextN);
-      d.FillText(t, code, Num(1), Num(2), Num(3), Num(4), F(5));
-    }
-  } else if (f0 == u"pt" && n == 3) {
-    TJwwEntPnt& p = d.NewEntity(kKindPoint, d.EntPnt, d.EntPntN);
-    p.px = Num(1);
-    p.py = Num(2);
-    p.att.Col = d.w_PtCol;
-  } else if (f0 == u"pt" && n >= 6) {
-    TJwwEntMark& m = d.NewEntity(kKindMark, d.EntMark, d.EntMarkN);
-    m.px = Num(1);
-    m.py = Num(2);
-    m.att.Col = d.w_PtCol;
-    m.bai = Num(3);
-    m.ang = Num(4);
-    m.cod = Int(5);
-  } else if (f0 == u"BL" && n >= 4) {
-    TJwwEntBlk& b = d.NewEntity(kKindBlock, d.EntBlk, d.EntBlkN);
-    b.px = Num(1);
-    b.py = Num(2);
-    b.nam = F(3);
-  } else if (f0 == u"sl" && n == 5) {
-    AddSolid2(Num(1), Num(2), Num(3), Num(4));
-  } else if (f0 == u"sl" && n == 7) {
-    ReadSolid3();
-  } else if (f0 == u"sl" && n >= 9) {
-    ReadSolid4();
-  } else if (f0 == u"sc" && n >= 9) {
-    ReadRoundSolid(kKindSolidC, d.EntSldC, d.EntSldCN);
-  } else if (f0 == u"se" && n >= 9) {
-    ReadRoundSolid(kKindSolidE, d.EntSldE, d.EntSldEN);
-  } else if (f0 == u"so" && n >= 9) {
-    ReadRoundSolid(kKindSolidO, d.EntSldO, d.EntSldON);
-  } else if (f0 == u"sg" && n >= 9) {
-    ReadRoundSolid(kKindSolidG, d.EntSldG, d.EntSldGN);
+  const int32_t code = TextKindCode(f0);
+  if (d.w_DimFl && code == kDimensionTextKind) {
+    TJwwEntDim& dim = d.NewEntity(kKindDim, d.EntDim, d.EntDimN);
+    dim.lin = d.EntSunLine;
+    dim.lin.CrvNo = 0;
+    d.SetEntAttr(dim.txt.att);
+    d.FillText(dim.txt, kDimensionTextKind, Num(1), Num(2), Num(3), Num(4), F(5));
   } else {
-    return false;
+    TJwwEntText& t = d.NewEntity(kKindText, d.EntText, d.EntTextN);
+    d.FillText(t, code, Num(1), Num(2), Num(3), Num(4), F(5));
   }
-  EndEntity();
-  return true;
+}
+
+void ExchangeLineReader::ReadPoint(std::u16string_view /*f0*/) {
+  TJwwEntPnt& p = d_->NewEntity(kKindPoint, d_->EntPnt, d_->EntPntN);
+  p.px = Num(1);
+  p.py = Num(2);
+  p.att.Col = d_->w_PtCol;
+}
+
+void ExchangeLineReader::ReadMark(std::u16string_view /*f0*/) {
+  TJwwEntMark& m = d_->NewEntity(kKindMark, d_->EntMark, d_->EntMarkN);
+  m.px = Num(1);
+  m.py = Num(2);
+  m.att.Col = d_->w_PtCol;
+  m.bai = Num(3);
+  m.ang = Num(4);
+  m.cod = Int(5);
+}
+
+void ExchangeLineReader::ReadBlock(std::u16string_view /*f0*/) {
+  TJwwEntBlk& b = d_->NewEntity(kKindBlock, d_->EntBlk, d_->EntBlkN);
+  b.px = Num(1);
+  b.py = Num(2);
+  b.nam = F(3);
+}
+
+void ExchangeLineReader::ReadSolid2(std::u16string_view /*f0*/) {
+  AddSolid2(Num(1), Num(2), Num(3), Num(4));
 }
 
 void ExchangeLineReader::AddSolid2(double x1, double y1, double x2, double y2) {
@@ -759,21 +837,23 @@ void ExchangeLineReader::AddSolid3(double x1, double y1, double x2, double y2, d
   s.y3 = y3;
 }
 
-void ExchangeLineReader::ReadSolid3() {
+void ExchangeLineReader::ReadSolid3(std::u16string_view /*f0*/) {
   const Point p1{Num(1), Num(2)}, p2{Num(3), Num(4)}, p3{Num(5), Num(6)};
-  if (Coincide(p1, p2)) {
+  if (CornersCoincideWhenRead(p1, p2)) {
     AddSolid2(p1.x, p1.y, p3.x, p3.y);
-  } else if (Coincide(p2, p3)) {
+  } else if (CornersCoincideWhenRead(p2, p3)) {
     AddSolid2(p1.x, p1.y, p2.x, p2.y);
   } else {
     AddSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
   }
 }
 
-void ExchangeLineReader::ReadSolid4() {
+void ExchangeLineReader::ReadSolid4(std::u16string_view /*f0*/) {
   const Point p1{Num(1), Num(2)}, p2{Num(3), Num(4)}, p3{Num(5), Num(6)}, p4{Num(7), Num(8)};
-  const bool c12 = Coincide(p1, p2), c13 = Coincide(p1, p3), c14 = Coincide(p1, p4);
-  const bool c23 = Coincide(p2, p3), c24 = Coincide(p2, p4), c34 = Coincide(p3, p4);
+  const bool c12 = CornersCoincideWhenRead(p1, p2), c13 = CornersCoincideWhenRead(p1, p3),
+             c14 = CornersCoincideWhenRead(p1, p4);
+  const bool c23 = CornersCoincideWhenRead(p2, p3), c24 = CornersCoincideWhenRead(p2, p4),
+             c34 = CornersCoincideWhenRead(p3, p4);
   if (c12 && c13) {
     AddSolid2(p1.x, p1.y, p4.x, p4.y);
   } else if (c23 && c24) {
@@ -800,6 +880,12 @@ void ExchangeLineReader::ReadSolid4() {
   }
 }
 
+template <int32_t kKind>
+void ExchangeLineReader::ReadRoundSolidOf(std::u16string_view /*f0*/) {
+  ReadRoundSolid(kKind, EntityArray<kKind>(*d_), EntityCount<kKind>(*d_));
+}
+
+// One reader for the two kinds of each record type.
 template <typename Record>
 void ExchangeLineReader::ReadRoundSolid(int32_t kind, std::vector<Record>& array, int32_t& count) {
   Record& s = d_->NewEntity(kind, array, count);
@@ -892,8 +978,8 @@ class PieceReader {
       const char* const limit = next_other < others_.size() ? others_[next_other].data() : end;
       p = lines_.ReadAscii(p, limit);
       if (p == limit) continue;
-      if (*p == '\0') return false;  // a NUL ends the text
-      p += (*p == '\r' && p + 1 != limit && p[1] == '\n') ? 2 : 1;
+      if (line_grammar::Is(static_cast<uint8_t>(*p), line_grammar::kTextEnd)) return false;
+      p += line_grammar::LineBreakLength(p, limit);
     }
     return true;
   }
@@ -914,7 +1000,7 @@ class PieceReader {
       while (high < piece.size() && static_cast<uint8_t>(data[high]) < 0x80) ++high;
       if (high == piece.size()) return;
       size_t start = high;
-      while (start > scanned && data[start - 1] != '\n') --start;
+      while (start > scanned && data[start - 1] != line_grammar::kLf) --start;
       const std::string_view stretch = StretchFrom(piece, start);
       others_.push_back(stretch);
       scanned = start + stretch.size();
@@ -927,7 +1013,7 @@ class PieceReader {
       return ReadDecoded(decoded_);
     }
     // The stretch's part of the converted text, up to and including its LF.
-    const size_t next = converted_.find(u'\n', converted_taken_);
+    const size_t next = converted_.find(char16_t{line_grammar::kLf}, converted_taken_);
     const size_t stop = next == std::u16string::npos ? converted_.size() : next + 1;
     const std::u16string_view part =
         std::u16string_view(converted_).substr(converted_taken_, stop - converted_taken_);
@@ -943,18 +1029,19 @@ class PieceReader {
     size_t breaks = 0;
     for (const std::string_view stretch : others_) {
       batch_.append(stretch);
-      if (stretch.back() == '\n') ++breaks;
+      if (stretch.back() == line_grammar::kLf) ++breaks;
     }
     converted_taken_ = 0;
     converted_ = batch_.empty() ? std::u16string() : platform::AnsiToUtf16(batch_);
-    return static_cast<size_t>(std::count(converted_.begin(), converted_.end(), u'\n')) == breaks;
+    return static_cast<size_t>(std::count(converted_.begin(), converted_.end(),
+                                          char16_t{line_grammar::kLf})) == breaks;
   }
 
-  // A decoded text; a NUL character ends it. False when it did.
+  // A decoded text, up to its end. False when it ended before its last unit.
   bool ReadDecoded(std::u16string_view text) {
-    const size_t nul = text.find(u'\0');
-    ForEachLineIn(text.substr(0, nul), [this](std::u16string_view line) { lines_.Read(line); });
-    return nul == std::u16string_view::npos;
+    const std::u16string_view read = line_grammar::UpToTextEnd(text);
+    ForEachLineIn(read, [this](std::u16string_view line) { lines_.Read(line); });
+    return read.size() == text.size();
   }
 
   ExchangeLineReader lines_;

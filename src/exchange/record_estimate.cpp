@@ -5,14 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "common/line_grammar.h"
 #include "exchange/byte_classes.h"
+#include "exchange/entity_kinds.h"
 #include "exchange/jg_data.h"
+#include "exchange/keywords.h"
 #include "platform/platform.h"
 
 namespace {
 
-bool IsSeparator(uint32_t c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(uint32_t c) { return c == '\n' || c == '\r' || c == 0; }
+bool IsSeparator(uint32_t c) { return line_grammar::Is(c, line_grammar::kSeparator); }
+bool IsLineEnd(uint32_t c) { return line_grammar::Is(c, line_grammar::kLineEnd); }
+bool IsTextEnd(uint32_t c) { return line_grammar::Is(c, line_grammar::kTextEnd); }
 // A word starting so is a number, whatever follows, and counts as a line segment.
 bool StartsNumber(uint32_t c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
 
@@ -20,7 +24,10 @@ bool StartsNumber(uint32_t c) { return (c >= '0' && c <= '9') || c == '-' || c =
 
 class RecordEstimator::Counter {
  public:
-  // Counts a line by its first word: every kind the line could make is counted.
+  // Counts a line by its first word: every kind that a keyword row of the word can make
+  // is counted (exchange/keywords.def), whatever the line's field count. A dimension
+  // takes two lines, its block's opening keyword and its text of the dimension kind: no
+  // more of them than of either.
   void Count(std::string_view key, bool whole_key) {
     if (key.empty()) return;
     if (StartsNumber(static_cast<uint8_t>(key[0]))) {
@@ -28,51 +35,43 @@ class RecordEstimator::Counter {
       return;
     }
     if (!whole_key) return;
-    if (const int32_t text_kind = TextKindCode(key); text_kind >= 0) {
-      ++by_kind_[kKindText];
-      if (text_kind == kDimensionTextKind) ++dimension_texts_;
-    } else if (key == "msg") {
+    if (key == keywords::kDimensionBlockKeyword) {
       ++dimension_blocks_;
-    } else if (key == "ci") {
-      ++by_kind_[kKindCircle];
-      ++by_kind_[kKindArc];
-    } else if (key == "pt") {
-      ++by_kind_[kKindPoint];
-      ++by_kind_[kKindMark];
-    } else if (key == "BL") {
-      ++by_kind_[kKindBlock];
-    } else if (key == "sl") {
-      ++by_kind_[kKindSolid2];
-      ++by_kind_[kKindSolid3];
-      ++by_kind_[kKindSolid4];
-    } else if (key == "sc") {
-      ++by_kind_[kKindSolidC];
-    } else if (key == "se") {
-      ++by_kind_[kKindSolidE];
-    } else if (key == "so") {
-      ++by_kind_[kKindSolidO];
-    } else if (key == "sg") {
-      ++by_kind_[kKindSolidG];
+      return;
     }
+    uint32_t kinds = 0;
+    for (uint64_t rows = keywords::RowsStartingWith(static_cast<uint8_t>(key[0])); rows != 0;
+         rows &= rows - 1) {
+      const keywords::Row& row = keywords::kRows[static_cast<size_t>(std::countr_zero(rows))];
+      if (keywords::WordMatches(row, key)) kinds |= row.makes;
+    }
+    if (kinds == 0) return;
+    if ((kinds & keywords::KindBits(kKindDim)) != 0 && TextKindCode(key) == kDimensionTextKind) {
+      ++dimension_texts_;
+    }
+    kinds &= ~keywords::KindBits(kKindDim);
+    for (; kinds != 0; kinds &= kinds - 1) ++by_kind_[static_cast<size_t>(std::countr_zero(kinds))];
+    ++lines_making_records_;
   }
 
-  void CountNumberLine() { ++by_kind_[kKindLine]; }
+  void CountNumberLine() {
+    ++by_kind_[kKindLine];
+    ++lines_making_records_;
+  }
 
   RecordEstimate Result() const {
     RecordEstimate estimate;
     estimate.by_kind = by_kind_;
     estimate.by_kind[kKindDim] = std::min(dimension_texts_, dimension_blocks_);
-    // Every line that can make a record adds at most one index entry; a "ci", "pt" or
-    // "sl" line is counted once, not once per kind it could make.
-    estimate.total = by_kind_[kKindLine] + by_kind_[kKindCircle] + by_kind_[kKindPoint] +
-                     by_kind_[kKindText] + by_kind_[kKindBlock] + by_kind_[kKindSolid2] +
-                     by_kind_[kKindSolidC] + by_kind_[kKindSolidE] + by_kind_[kKindSolidO] +
-                     by_kind_[kKindSolidG];
+    // Every line that can make a record adds at most one index entry, however many
+    // kinds it could make.
+    estimate.total = lines_making_records_;
     return estimate;
   }
 
  private:
-  std::array<int64_t, 16> by_kind_{};
+  std::array<int64_t, kEntityKindCount + 1> by_kind_{};
+  int64_t lines_making_records_ = 0;
   int64_t dimension_texts_ = 0;
   int64_t dimension_blocks_ = 0;
 };
@@ -81,18 +80,34 @@ namespace {
 
 using Counter = RecordEstimator::Counter;
 
-// Counts the line whose first word starts at i by that word: up to a separator, a
-// quote, an equals sign or the end of the line, without the control characters in it.
-// Leaves i after the word.
+// The most characters of a first word that are looked at: a longer word is no keyword
+// that makes a record.
+constexpr size_t kKeySize = 4;
+
+// Every row that can make a record matches whole words no longer than the counter's key.
+constexpr bool RowsThatMakeRecordsFitTheKey(size_t key_size) {
+  for (const keywords::Row& row : keywords::kRows) {
+    if (row.makes == 0) continue;
+    if (row.match == keywords::kStart || row.word.size() > key_size) return false;
+  }
+  return keywords::kDimensionBlockKeyword.size() <= key_size;
+}
+
+// Counts the line whose first word starts at i by that word: up to a separator, the
+// start of the verbatim tail or the end of the line, without the dropped control
+// characters in it. Leaves i after the word.
 template <typename UnitAt>
 void ReadFirstWord(Counter& counter, size_t size, UnitAt unit_at, size_t& i) {
-  char key[4];
+  char key[kKeySize];
+  static_assert(RowsThatMakeRecordsFitTheKey(kKeySize));
   size_t length = 0;
   bool whole_key = true;
   for (; i < size; ++i) {
     const uint32_t c = unit_at(i);
-    if (IsSeparator(c) || IsLineEnd(c) || c == '"' || c == '=') break;
-    if (c < 0x20) continue;
+    const uint8_t classes = line_grammar::ClassesOf(c);
+    if (classes & (line_grammar::kSeparator | line_grammar::kLineEnd | line_grammar::kTailStart))
+      break;
+    if (classes & line_grammar::kDropped) continue;
     if (length == sizeof key || c >= 0x80) {
       whole_key = false;
       break;
@@ -122,7 +137,7 @@ bool Scan(Counter& counter, size_t size, UnitAt unit_at, SkipToLineEnd skip_to_l
   while (i < size) {
     CountLine(counter, size, unit_at, i);
     i = skip_to_line_end(i);
-    if (i < size && unit_at(i) == 0) return false;  // a NUL ends the text
+    if (i < size && IsTextEnd(unit_at(i))) return false;
     ++i;
   }
   return true;
@@ -154,7 +169,7 @@ bool ScanBytes(Counter& counter, std::string_view bytes) {
   const auto line_ends_at = [&](size_t end) {
     CountByteLine(counter, data + line, end - line);
     line = end + 1;
-    return data[end] != '\0';  // a NUL ends the text
+    return !IsTextEnd(static_cast<uint8_t>(data[end]));
   };
   size_t base = 0;
   for (; base + byte_classes::kBlockBytes <= size; base += byte_classes::kBlockBytes) {
@@ -195,21 +210,9 @@ RecordEstimate RecordEstimator::Result() const { return counter_->Result(); }
 void ReserveForRecords(TJGdata& d, const RecordEstimate& e) {
   try {
     Reserve(d.EntNo, d.EntN, e.total);
-    Reserve(d.EntLine, d.EntLineN, e.by_kind[kKindLine]);
-    Reserve(d.EntCirc, d.EntCircN, e.by_kind[kKindCircle]);
-    Reserve(d.EntArc, d.EntArcN, e.by_kind[kKindArc]);
-    Reserve(d.EntText, d.EntTextN, e.by_kind[kKindText]);
-    Reserve(d.EntPnt, d.EntPntN, e.by_kind[kKindPoint]);
-    Reserve(d.EntMark, d.EntMarkN, e.by_kind[kKindMark]);
-    Reserve(d.EntDim, d.EntDimN, e.by_kind[kKindDim]);
-    Reserve(d.EntBlk, d.EntBlkN, e.by_kind[kKindBlock]);
-    Reserve(d.EntSld2, d.EntSld2N, e.by_kind[kKindSolid2]);
-    Reserve(d.EntSld3, d.EntSld3N, e.by_kind[kKindSolid3]);
-    Reserve(d.EntSld4, d.EntSld4N, e.by_kind[kKindSolid4]);
-    Reserve(d.EntSldC, d.EntSldCN, e.by_kind[kKindSolidC]);
-    Reserve(d.EntSldE, d.EntSldEN, e.by_kind[kKindSolidE]);
-    Reserve(d.EntSldO, d.EntSldON, e.by_kind[kKindSolidO]);
-    Reserve(d.EntSldG, d.EntSldGN, e.by_kind[kKindSolidG]);
+    ForEachEntityKind(d, [&e](auto kind, auto& array, int32_t count) {
+      Reserve(array, count, e.by_kind[static_cast<size_t>(kind.code)]);
+    });
   } catch (const std::bad_alloc&) {
     // The arrays then grow as they fill.
   }

@@ -10,12 +10,13 @@
 #include <memory>
 
 #include "exchange/code_units.h"
+#include "exchange/entity_kinds.h"
 
 class TJGdata;
 
 struct RecordEstimate {
-  std::array<int64_t, 16> by_kind{};  // index: kind code 1..15
-  int64_t total = 0;                  // entries of the file-order index
+  std::array<int64_t, kEntityKindCount + 1> by_kind{};  // index: kind code 1..15
+  int64_t total = 0;                                    // entries of the file-order index
 };
 
 // Makes the count over a text handed on in pieces, each ending just after a line break

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/file_helpers.h"
+#include "exchange/entity_kinds.h"
 #include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
 
@@ -100,57 +101,58 @@ void WriteTextSettings(TJGdata& d, const TJwwEntText& text, int32_t text_colour,
   d.S_Font(text.fo);
 }
 
+// The operation of each kind for one stored record, with the overrides that apply to it.
+void Write(TJGdata& d, EntityKind<kKindLine>, int32_t i, const Overrides& o) {
+  d.S_EntLine(i, o.layer_group, o.layer, o.colour, o.line_type, o.width);
+}
+void Write(TJGdata& d, EntityKind<kKindCircle>, int32_t i, const Overrides& o) {
+  d.S_EntCircle(i, o.layer_group, o.layer, o.colour, o.line_type, o.width);
+}
+void Write(TJGdata& d, EntityKind<kKindArc>, int32_t i, const Overrides& o) {
+  d.S_EntArc(i, o.layer_group, o.layer, o.colour, o.line_type, o.width);
+}
+void Write(TJGdata& d, EntityKind<kKindText>, int32_t i, const Overrides& o) {
+  d.S_EntText(i, o.layer_group, o.layer, o.text_colour, o.base_point);
+}
+void Write(TJGdata& d, EntityKind<kKindPoint>, int32_t i, const Overrides& o) {
+  d.S_EntTen(i, o.layer_group, o.layer, o.colour, o.width);
+}
+void Write(TJGdata& d, EntityKind<kKindMark>, int32_t i, const Overrides& o) {
+  d.S_EntMark(i, o.layer_group, o.layer, o.colour, o.width);
+}
+void Write(TJGdata& d, EntityKind<kKindDim>, int32_t i, const Overrides& o) {
+  d.S_EntDim(i, o.layer_group, o.layer, o.colour, o.line_type, o.width, o.text_colour,
+             o.base_point);
+}
+// Block insertions are the host's own: it keeps them, and there is no command for one.
+void Write(TJGdata&, EntityKind<kKindBlock>, int32_t, const Overrides&) {}
+void Write(TJGdata& d, EntityKind<kKindSolid2>, int32_t i, const Overrides& o) {
+  d.S_EntSolid2(i, o.layer_group, o.layer, o.colour, o.solid_rgb, o.width);
+}
+void Write(TJGdata& d, EntityKind<kKindSolid3>, int32_t i, const Overrides& o) {
+  d.S_EntSolid3(i, o.layer_group, o.layer, o.colour, o.solid_rgb);
+}
+void Write(TJGdata& d, EntityKind<kKindSolid4>, int32_t i, const Overrides& o) {
+  d.S_EntSolid4(i, o.layer_group, o.layer, o.colour, o.solid_rgb);
+}
+void Write(TJGdata& d, EntityKind<kKindSolidC>, int32_t i, const Overrides& o) {
+  d.S_EntSolidC(i, o.layer_group, o.layer, o.colour, o.solid_rgb);
+}
+void Write(TJGdata& d, EntityKind<kKindSolidE>, int32_t i, const Overrides& o) {
+  d.S_EntSolidD(i, o.layer_group, o.layer, o.colour, o.solid_rgb, o.width);
+}
+void Write(TJGdata& d, EntityKind<kKindSolidO>, int32_t i, const Overrides& o) {
+  d.S_EntSolidO(i, o.layer_group, o.layer, o.colour, o.solid_rgb);
+}
+void Write(TJGdata& d, EntityKind<kKindSolidG>, int32_t i, const Overrides& o) {
+  d.S_EntSolidG(i, o.layer_group, o.layer, o.colour, o.solid_rgb);
+}
+
 // Writes one index entry that is not a polyline line, with the operation of its kind.
-// Block insertions and unknown kinds write nothing.
+// An entry of an unknown kind writes nothing.
 void WriteEntry(TJGdata& d, const TJwwEntNo& entry, const Overrides& o) {
-  const int32_t i = entry.no;
-  switch (entry.yn) {
-    case kKindLine:
-      d.S_EntLine(i, o.layer_group, o.layer, o.colour, o.line_type, o.width);
-      break;
-    case kKindCircle:
-      d.S_EntCircle(i, o.layer_group, o.layer, o.colour, o.line_type, o.width);
-      break;
-    case kKindArc:
-      d.S_EntArc(i, o.layer_group, o.layer, o.colour, o.line_type, o.width);
-      break;
-    case kKindText:
-      d.S_EntText(i, o.layer_group, o.layer, o.text_colour, o.base_point);
-      break;
-    case kKindPoint:
-      d.S_EntTen(i, o.layer_group, o.layer, o.colour, o.width);
-      break;
-    case kKindMark:
-      d.S_EntMark(i, o.layer_group, o.layer, o.colour, o.width);
-      break;
-    case kKindDim:
-      d.S_EntDim(i, o.layer_group, o.layer, o.colour, o.line_type, o.width, o.text_colour,
-                 o.base_point);
-      break;
-    case kKindSolid2:
-      d.S_EntSolid2(i, o.layer_group, o.layer, o.colour, o.solid_rgb, o.width);
-      break;
-    case kKindSolid3:
-      d.S_EntSolid3(i, o.layer_group, o.layer, o.colour, o.solid_rgb);
-      break;
-    case kKindSolid4:
-      d.S_EntSolid4(i, o.layer_group, o.layer, o.colour, o.solid_rgb);
-      break;
-    case kKindSolidC:
-      d.S_EntSolidC(i, o.layer_group, o.layer, o.colour, o.solid_rgb);
-      break;
-    case kKindSolidE:
-      d.S_EntSolidD(i, o.layer_group, o.layer, o.colour, o.solid_rgb, o.width);
-      break;
-    case kKindSolidO:
-      d.S_EntSolidO(i, o.layer_group, o.layer, o.colour, o.solid_rgb);
-      break;
-    case kKindSolidG:
-      d.S_EntSolidG(i, o.layer_group, o.layer, o.colour, o.solid_rgb);
-      break;
-    default:
-      break;  // block insertions (the host keeps them) and unknown kinds
-  }
+  VisitEntityKind(
+      d, entry.yn, [&](auto kind, const auto&, int32_t) { Write(d, kind, entry.no, o); }, [] {});
 }
 
 bool EscapePollDue(int32_t position) { return position % kEscapePollInterval == 0; }

@@ -12,7 +12,7 @@ namespace {
 using namespace dimension;
 
 // The host applies the exchange object's own rules to what it executes.
-using entity_rules::Coincide;
+using entity_rules::CoincideWhenDrawn;
 
 // The host's attributes while it executes the commands.
 struct DrawingState {
@@ -86,7 +86,8 @@ class CommandRenderer {
   void operator()(const TextCommand& c) { AddText(c.x1, c.y1, c.x2, c.y2, c.text); }
 
   void operator()(const DimensionCommand& c) {
-    if (Coincide(c.lx1, c.ly1, c.lx2, c.ly2) || entity_rules::ZeroDirection(c.tx2, c.ty2)) return;
+    if (CoincideWhenDrawn(c.lx1, c.ly1, c.lx2, c.ly2) || entity_rules::ZeroDirection(c.tx2, c.ty2))
+      return;
     AddSegment(c.lx1, c.ly1, c.lx2, c.ly2);
     AddText(c.tx1, c.ty1, c.tx2, c.ty2,
             entity_rules::DimensionText(c.text, c.lx1, c.ly1, c.lx2, c.ly2));
@@ -103,7 +104,7 @@ class CommandRenderer {
 
  private:
   void AddSegment(double x1, double y1, double x2, double y2) {
-    if (Coincide(x1, y1, x2, y2)) return;
+    if (CoincideWhenDrawn(x1, y1, x2, y2)) return;
     out_.items.emplace_back(Segment{
         {x1, y1}, {x2, y2}, MakeStroke(host_, state_.col, state_.ltp, state_.wid, state_.lgrp)});
   }

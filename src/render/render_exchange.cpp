@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exchange/entity_kinds.h"
 #include "exchange/entity_rules.h"
 #include "exchange/jg_data.h"
 #include "platform/platform.h"
@@ -26,40 +27,10 @@ class ExchangeRenderer {
 
   void Entity(const TJwwEntNo& entry) {
     if (entry.yn != kKindLine) open_polyline_ = kNone;
-    switch (entry.yn) {
-      case kKindLine:
-        return Line(jg_.EntLine[Index(entry)]);
-      case kKindCircle:
-        return Circle(jg_.EntCirc[Index(entry)]);
-      case kKindArc:
-        return Arc(jg_.EntArc[Index(entry)]);
-      case kKindText:
-        return AddText(jg_.EntText[Index(entry)]);
-      case kKindPoint:
-        return PointEntity(jg_.EntPnt[Index(entry)]);
-      case kKindMark:
-        return MarkEntity(jg_.EntMark[Index(entry)]);
-      case kKindDim:
-        return Dimension(jg_.EntDim[Index(entry)]);
-      case kKindBlock:
-        return Block(jg_.EntBlk[Index(entry)]);
-      case kKindSolid2:
-        return Solid2(jg_.EntSld2[Index(entry)]);
-      case kKindSolid3:
-        return Solid3(jg_.EntSld3[Index(entry)]);
-      case kKindSolid4:
-        return Solid4(jg_.EntSld4[Index(entry)]);
-      case kKindSolidC:
-        return RoundSolid(jg_.EntSldC[Index(entry)]);
-      case kKindSolidE:
-        return RoundSolid(jg_.EntSldE[Index(entry)]);
-      case kKindSolidO:
-        return RingSolid(jg_.EntSldO[Index(entry)]);
-      case kKindSolidG:
-        return RingSolid(jg_.EntSldG[Index(entry)]);
-      default:
-        return;
-    }
+    VisitEntityKind(
+        jg_, entry.yn,
+        [&](auto, const auto& array, int32_t) { Draw(array[static_cast<size_t>(entry.no)]); },
+        [] {});
   }
 
   // False for an index entry that names no record of its kind.
@@ -71,50 +42,16 @@ class ExchangeRenderer {
  private:
   static constexpr size_t kNone = static_cast<size_t>(-1);
 
-  static size_t Index(const TJwwEntNo& entry) { return static_cast<size_t>(entry.no); }
-
   int32_t CountOf(int32_t kind) const {
-    switch (kind) {
-      case kKindLine:
-        return jg_.EntLineN;
-      case kKindCircle:
-        return jg_.EntCircN;
-      case kKindArc:
-        return jg_.EntArcN;
-      case kKindText:
-        return jg_.EntTextN;
-      case kKindPoint:
-        return jg_.EntPntN;
-      case kKindMark:
-        return jg_.EntMarkN;
-      case kKindDim:
-        return jg_.EntDimN;
-      case kKindBlock:
-        return jg_.EntBlkN;
-      case kKindSolid2:
-        return jg_.EntSld2N;
-      case kKindSolid3:
-        return jg_.EntSld3N;
-      case kKindSolid4:
-        return jg_.EntSld4N;
-      case kKindSolidC:
-        return jg_.EntSldCN;
-      case kKindSolidE:
-        return jg_.EntSldEN;
-      case kKindSolidO:
-        return jg_.EntSldON;
-      case kKindSolidG:
-        return jg_.EntSldGN;
-      default:
-        return 0;
-    }
+    return VisitEntityKind(
+        jg_, kind, [](auto, const auto&, int32_t count) { return count; }, [] { return 0; });
   }
 
   Stroke StrokeOf(const TJwwEntAttr& att) const {
     return MakeStroke(jg_, att.Col, att.Ltp, att.Wid, att.LGrp);
   }
 
-  void Line(const TJwwEntLine& line) {
+  void Draw(const TJwwEntLine& line) {
     const Point2 a{line.x1, line.y1};
     const Point2 b{line.x2, line.y2};
     if (line.CrvNo > 0 && ContinuesPolyline(line, a)) {
@@ -138,18 +75,18 @@ class ExchangeRenderer {
     return std::get<Polyline>(out_.items[open_polyline_]).points.back() == start;
   }
 
-  void Circle(const TJwwEntCircle& c) {
+  void Draw(const TJwwEntCircle& c) {
     if (entity_rules::RadiusAccepted(c.cr))
       out_.items.emplace_back(render::Circle{{c.cx, c.cy}, c.cr, StrokeOf(c.att)});
   }
 
-  void Arc(const TJwwEntArc& a) {
+  void Draw(const TJwwEntArc& a) {
     if (!entity_rules::RoundSolidAccepted(a.cr, a.he)) return;  // a radius and a flatness
     out_.items.emplace_back(
         render::Arc{{a.cx, a.cy}, a.cr, a.he, a.ka, a.sa, a.ea, StrokeOf(a.att)});
   }
 
-  void AddText(const TJwwEntText& t) {
+  void Draw(const TJwwEntText& t) {
     // Texts read from the host carry their start point whatever base point they were
     // placed by.
     const TextPlacement placement{{t.x1, t.y1}, {t.x2, t.y2}, 0};
@@ -160,11 +97,11 @@ class ExchangeRenderer {
     }
   }
 
-  void PointEntity(const TJwwEntPnt& p) {
+  void Draw(const TJwwEntPnt& p) {
     out_.items.emplace_back(Dot{{p.px, p.py}, PenColour(jg_, p.att.Col), Dot::Style::Point});
   }
 
-  void MarkEntity(const TJwwEntMark& m) {
+  void Draw(const TJwwEntMark& m) {
     const double scale = entity_rules::NegligibleAsOne(m.bai);
     out_.items.emplace_back(Marker{{m.px, m.py},
                                    m.cod,
@@ -173,35 +110,36 @@ class ExchangeRenderer {
                                    PenColour(jg_, m.att.Col)});
   }
 
-  void Dimension(const TJwwEntDim& d) {
+  void Draw(const TJwwEntDim& d) {
     out_.items.emplace_back(
         Segment{{d.lin.x1, d.lin.y1}, {d.lin.x2, d.lin.y2}, StrokeOf(d.lin.att)});
-    AddText(d.txt);
+    Draw(d.txt);
   }
 
-  void Block(const TJwwEntBlk& b) {
+  void Draw(const TJwwEntBlk& b) {
     out_.items.emplace_back(Dot{{b.px, b.py}, PenColour(jg_, b.att.Col), Dot::Style::Insertion});
   }
 
   // A solid of two points is a solid of no area: drawn as a thin line in its colour.
-  void Solid2(const TJwwEntSld2& s) {
+  void Draw(const TJwwEntSld2& s) {
     Stroke stroke{SolidColour(jg_, s.att.Col, s.Color), 1, {}, 0, PaperScale(jg_, s.att.LGrp)};
     out_.items.emplace_back(Segment{{s.x1, s.y1}, {s.x2, s.y2}, stroke});
   }
 
-  void Solid3(const TJwwEntSld3& s) {
+  void Draw(const TJwwEntSld3& s) {
     out_.items.emplace_back(FilledPolygon{
         {{{s.x1, s.y1}, {s.x2, s.y2}, {s.x3, s.y3}, {}}}, 3, SolidColour(jg_, s.att.Col, s.Color)});
   }
 
-  void Solid4(const TJwwEntSld4& s) {
+  void Draw(const TJwwEntSld4& s) {
     out_.items.emplace_back(
         FilledPolygon{{{{s.x1, s.y1}, {s.x2, s.y2}, {s.x3, s.y3}, {s.x4, s.y4}}},
                       4,
                       SolidColour(jg_, s.att.Col, s.Color)});
   }
 
-  void RoundSolid(const TJwwEntSldC& s) {
+  // The "sc" and "se" solids.
+  void Draw(const TJwwEntSldC& s) {
     if (!entity_rules::RoundSolidAccepted(s.cr, s.he)) return;
     const auto shape = s.fl == kChordCode ? FilledArc::Shape::Segment : FilledArc::Shape::Sector;
     out_.items.emplace_back(FilledArc{{s.cx, s.cy},
@@ -215,7 +153,8 @@ class ExchangeRenderer {
                                       SolidColour(jg_, s.att.Col, s.Color)});
   }
 
-  void RingSolid(const TJwwEntSldD& s) {
+  // The "so" and "sg" solids.
+  void Draw(const TJwwEntSldD& s) {
     if (!entity_rules::RoundSolidAccepted(s.cr, s.he)) return;
     out_.items.emplace_back(FilledArc{{s.cx, s.cy},
                                       s.cr,

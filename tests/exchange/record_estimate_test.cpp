@@ -12,6 +12,7 @@
 
 #include "common/text_codec.h"
 #include "exchange/code_units.h"
+#include "exchange/entity_kinds.h"
 #include "exchange/jg_data.h"
 
 namespace {
@@ -54,18 +55,10 @@ TEST(RecordEstimate, NeverFallsShortOfTheRecordsAFileMakes) {
   TJGdata d;
   ASSERT_TRUE(d.OpenTempBytes(kEveryKind));
   const RecordEstimate e = Estimate(kEveryKind, TextEncoding::Ansi);
-  const struct {
-    int32_t kind;
-    int32_t made;
-  } made[] = {{kKindLine, d.EntLineN},   {kKindCircle, d.EntCircN}, {kKindArc, d.EntArcN},
-              {kKindText, d.EntTextN},   {kKindPoint, d.EntPntN},   {kKindMark, d.EntMarkN},
-              {kKindDim, d.EntDimN},     {kKindBlock, d.EntBlkN},   {kKindSolid2, d.EntSld2N},
-              {kKindSolid3, d.EntSld3N}, {kKindSolid4, d.EntSld4N}, {kKindSolidC, d.EntSldCN},
-              {kKindSolidE, d.EntSldEN}, {kKindSolidO, d.EntSldON}, {kKindSolidG, d.EntSldGN}};
-  for (const auto& m : made) {
-    EXPECT_GE(e.by_kind[static_cast<size_t>(m.kind)], m.made) << "kind " << m.kind;
-    EXPECT_GT(m.made, 0) << "the sample makes no record of kind " << m.kind;
-  }
+  ForEachEntityKind(d, [&e](auto kind, const auto&, int32_t made) {
+    EXPECT_GE(e.by_kind[static_cast<size_t>(kind.code)], made) << "kind " << kind.code;
+    EXPECT_GT(made, 0) << "the sample makes no record of kind " << kind.code;
+  });
   EXPECT_GE(e.total, d.EntN);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/text_codec.h"
+#include "exchange/entity_kinds.h"
 #include "exchange/jg_data.h"
 #include "exchange_test_support.h"
 #include "platform/platform.h"
@@ -32,6 +33,84 @@ void EmitTextStyle(TJGdata& d, const TJwwEntText& t) {
   d.S_Font(t.fo);
 }
 
+// The commands of a record of each kind, with the attribute lines it needs. A line's
+// polyline framing is the caller's.
+void Emit(TJGdata& d, EntityKind<kKindLine>, const TJwwEntLine& l) {
+  d.S_Attr(l.att.Attr);
+  d.S_Line(l.x1, l.y1, l.x2, l.y2);
+}
+void Emit(TJGdata& d, EntityKind<kKindCircle>, const TJwwEntCircle& c) {
+  EmitAttributes(d, c.att, true);
+  d.S_Attr(c.att.Attr);
+  d.S_Circle(c.cx, c.cy, c.cr);
+}
+void Emit(TJGdata& d, EntityKind<kKindArc>, const TJwwEntArc& a) {
+  EmitAttributes(d, a.att, true);
+  d.S_Attr(a.att.Attr);
+  d.S_Arc(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka);
+}
+void Emit(TJGdata& d, EntityKind<kKindText>, const TJwwEntText& t) {
+  EmitAttributes(d, t.att, false);
+  EmitTextStyle(d, t);
+  d.S_Attr(t.att.Attr);
+  d.S_Text(t.no, t.x1, t.y1, t.x2, t.y2, t.st);
+}
+void Emit(TJGdata& d, EntityKind<kKindPoint>, const TJwwEntPnt& pt) {
+  EmitAttributes(d, pt.att, false);
+  d.S_PCol(pt.att.Col, 0);
+  d.S_Attr(pt.att.Attr);
+  d.S_Ten(pt.px, pt.py);
+}
+void Emit(TJGdata& d, EntityKind<kKindMark>, const TJwwEntMark& m) {
+  EmitAttributes(d, m.att, false);
+  d.S_PCol(m.att.Col, 0);
+  d.S_Attr(m.att.Attr);
+  d.S_Mark(m.px, m.py, m.bai, m.ang, m.cod);
+}
+void Emit(TJGdata& d, EntityKind<kKindDim>, const TJwwEntDim& dim) {
+  EmitAttributes(d, dim.att, true);
+  EmitTextStyle(d, dim.txt);
+  d.S_Attr(dim.att.Attr);
+  d.S_Dim(dim.lin.x1, dim.lin.y1, dim.lin.x2, dim.lin.y2, dim.txt.x1, dim.txt.y1, dim.txt.x2,
+          dim.txt.y2, dim.txt.st);
+}
+void Emit(TJGdata&, EntityKind<kKindBlock>, const TJwwEntBlk&) {}  // no command
+// The solids: their attributes and colour, then their command.
+template <typename Record>
+void EmitSolidAttributes(TJGdata& d, const Record& s) {
+  EmitAttributes(d, s.att, false);
+  d.S_SCol(s.Color);
+  d.S_Attr(s.att.Attr);
+}
+void Emit(TJGdata& d, EntityKind<kKindSolid2>, const TJwwEntSld2& s) {
+  EmitSolidAttributes(d, s);
+  d.S_Solid2(s.x1, s.y1, s.x2, s.y2);
+}
+void Emit(TJGdata& d, EntityKind<kKindSolid3>, const TJwwEntSld3& s) {
+  EmitSolidAttributes(d, s);
+  d.S_Solid3(s.x1, s.y1, s.x2, s.y2, s.x3, s.y3);
+}
+void Emit(TJGdata& d, EntityKind<kKindSolid4>, const TJwwEntSld4& s) {
+  EmitSolidAttributes(d, s);
+  d.S_Solid4(s.x1, s.y1, s.x2, s.y2, s.x3, s.y3, s.x4, s.y4);
+}
+void Emit(TJGdata& d, EntityKind<kKindSolidC>, const TJwwEntSldC& s) {
+  EmitSolidAttributes(d, s);
+  d.S_SolidC(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.fl);
+}
+void Emit(TJGdata& d, EntityKind<kKindSolidE>, const TJwwEntSldC& s) {
+  EmitSolidAttributes(d, s);
+  d.S_SolidD(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.fl);
+}
+void Emit(TJGdata& d, EntityKind<kKindSolidO>, const TJwwEntSldD& s) {
+  EmitSolidAttributes(d, s);
+  d.S_SolidO(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.ri);
+}
+void Emit(TJGdata& d, EntityKind<kKindSolidG>, const TJwwEntSldD& s) {
+  EmitSolidAttributes(d, s);
+  d.S_SolidG(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.ri);
+}
+
 // Writes every loaded entity back in file order with its own attributes; the lines of
 // one polyline are framed again. (Block insertions have no command.)
 void EmitEverything(TJGdata& d) {
@@ -43,109 +122,13 @@ void EmitEverything(TJGdata& d) {
     if (open_polyline != 0 && polyline != open_polyline) d.S_PLineEnd();
     const int32_t previous_polyline = open_polyline;
     open_polyline = polyline;
-    switch (entry.yn) {
-      case kKindLine: {
-        const TJwwEntLine& l = d.EntLine[i];
-        EmitAttributes(d, l.att, true);  // attribute lines would end a polyline
-        if (polyline != 0 && polyline != previous_polyline) d.S_PLineStart();
-        d.S_Attr(l.att.Attr);
-        d.S_Line(l.x1, l.y1, l.x2, l.y2);
-        break;
-      }
-      case kKindCircle: {
-        const TJwwEntCircle& c = d.EntCirc[i];
-        EmitAttributes(d, c.att, true);
-        d.S_Attr(c.att.Attr);
-        d.S_Circle(c.cx, c.cy, c.cr);
-        break;
-      }
-      case kKindArc: {
-        const TJwwEntArc& a = d.EntArc[i];
-        EmitAttributes(d, a.att, true);
-        d.S_Attr(a.att.Attr);
-        d.S_Arc(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka);
-        break;
-      }
-      case kKindText: {
-        const TJwwEntText& t = d.EntText[i];
-        EmitAttributes(d, t.att, false);
-        EmitTextStyle(d, t);
-        d.S_Attr(t.att.Attr);
-        d.S_Text(t.no, t.x1, t.y1, t.x2, t.y2, t.st);
-        break;
-      }
-      case kKindPoint: {
-        const TJwwEntPnt& pt = d.EntPnt[i];
-        EmitAttributes(d, pt.att, false);
-        d.S_PCol(pt.att.Col, 0);
-        d.S_Attr(pt.att.Attr);
-        d.S_Ten(pt.px, pt.py);
-        break;
-      }
-      case kKindMark: {
-        const TJwwEntMark& m = d.EntMark[i];
-        EmitAttributes(d, m.att, false);
-        d.S_PCol(m.att.Col, 0);
-        d.S_Attr(m.att.Attr);
-        d.S_Mark(m.px, m.py, m.bai, m.ang, m.cod);
-        break;
-      }
-      case kKindDim: {
-        const TJwwEntDim& dim = d.EntDim[i];
-        EmitAttributes(d, dim.att, true);
-        EmitTextStyle(d, dim.txt);
-        d.S_Attr(dim.att.Attr);
-        d.S_Dim(dim.lin.x1, dim.lin.y1, dim.lin.x2, dim.lin.y2, dim.txt.x1, dim.txt.y1, dim.txt.x2,
-                dim.txt.y2, dim.txt.st);
-        break;
-      }
-      case kKindSolid2: {
-        const TJwwEntSld2& s = d.EntSld2[i];
-        EmitAttributes(d, s.att, false);
-        d.S_SCol(s.Color);
-        d.S_Attr(s.att.Attr);
-        d.S_Solid2(s.x1, s.y1, s.x2, s.y2);
-        break;
-      }
-      case kKindSolid3: {
-        const TJwwEntSld3& s = d.EntSld3[i];
-        EmitAttributes(d, s.att, false);
-        d.S_SCol(s.Color);
-        d.S_Attr(s.att.Attr);
-        d.S_Solid3(s.x1, s.y1, s.x2, s.y2, s.x3, s.y3);
-        break;
-      }
-      case kKindSolid4: {
-        const TJwwEntSld4& s = d.EntSld4[i];
-        EmitAttributes(d, s.att, false);
-        d.S_SCol(s.Color);
-        d.S_Attr(s.att.Attr);
-        d.S_Solid4(s.x1, s.y1, s.x2, s.y2, s.x3, s.y3, s.x4, s.y4);
-        break;
-      }
-      case kKindSolidC:
-      case kKindSolidE: {
-        const TJwwEntSldC& s = (entry.yn == kKindSolidC ? d.EntSldC : d.EntSldE)[i];
-        EmitAttributes(d, s.att, false);
-        d.S_SCol(s.Color);
-        d.S_Attr(s.att.Attr);
-        (d.*(entry.yn == kKindSolidC ? &TJGdata::S_SolidC : &TJGdata::S_SolidD))(
-            s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.fl);
-        break;
-      }
-      case kKindSolidO:
-      case kKindSolidG: {
-        const TJwwEntSldD& s = (entry.yn == kKindSolidO ? d.EntSldO : d.EntSldG)[i];
-        EmitAttributes(d, s.att, false);
-        d.S_SCol(s.Color);
-        d.S_Attr(s.att.Attr);
-        (d.*(entry.yn == kKindSolidO ? &TJGdata::S_SolidO : &TJGdata::S_SolidG))(
-            s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.ri);
-        break;
-      }
-      default:
-        break;
+    if (entry.yn == kKindLine) {
+      EmitAttributes(d, d.EntLine[i].att, true);  // attribute lines would end a polyline
+      if (polyline != 0 && polyline != previous_polyline) d.S_PLineStart();
     }
+    VisitEntityKind(
+        d, entry.yn, [&](auto kind, const auto& array, int32_t) { Emit(d, kind, array[i]); },
+        [] {});
   }
   if (open_polyline != 0) d.S_PLineEnd();
 }
@@ -181,7 +164,13 @@ void ExpectSameText(const TJwwEntText& a, const TJwwEntText& b) {
 
 void ExpectSameEntities(const TJGdata& a, const TJGdata& b) {
   ASSERT_EQ(a.EntN - a.EntBlkN, b.EntN);
-  ASSERT_EQ(a.EntLineN, b.EntLineN);
+  // As many records of every kind come back, but for block insertions, which have no
+  // command.
+  ForEachEntityKind(a, [&b](auto kind, const auto&, int32_t count) {
+    constexpr int32_t code = decltype(kind)::code;
+    ASSERT_EQ(code == kKindBlock ? 0 : count, EntityCount<code>(b)) << "kind " << code;
+  });
+  if (testing::Test::HasFatalFailure()) return;
   for (size_t i = 0; i < static_cast<size_t>(a.EntLineN); ++i) {
     SCOPED_TRACE("line " + std::to_string(i));
     const TJwwEntLine &x = a.EntLine[i], &y = b.EntLine[i];
@@ -192,33 +181,22 @@ void ExpectSameEntities(const TJGdata& a, const TJGdata& b) {
     EXPECT_EQ(x.x2, y.x2);
     EXPECT_EQ(x.y2, y.y2);
   }
-  ASSERT_EQ(a.EntCircN, b.EntCircN);
-  ASSERT_EQ(a.EntArcN, b.EntArcN);
   EXPECT_EQ(a.EntArc[0].he, b.EntArc[0].he);
   EXPECT_EQ(a.EntArc[0].ka, b.EntArc[0].ka);
   ExpectSameAttributes(a.EntArc[0].att, b.EntArc[0].att, true);
-  ASSERT_EQ(a.EntTextN, b.EntTextN);
   for (size_t i = 0; i < static_cast<size_t>(a.EntTextN); ++i) {
     SCOPED_TRACE("text " + std::to_string(i));
     ExpectSameText(a.EntText[i], b.EntText[i]);
   }
-  ASSERT_EQ(a.EntPntN, b.EntPntN);
   EXPECT_EQ(a.EntPnt[0].att.Col, b.EntPnt[0].att.Col);
-  ASSERT_EQ(a.EntMarkN, b.EntMarkN);
   EXPECT_EQ(a.EntMark[0].bai, b.EntMark[0].bai);
   EXPECT_EQ(a.EntMark[0].cod, b.EntMark[0].cod);
-  ASSERT_EQ(a.EntDimN, b.EntDimN);
   ExpectSameAttributes(a.EntDim[0].att, b.EntDim[0].att, true);
   ExpectSameAttributes(a.EntDim[0].lin.att, b.EntDim[0].lin.att, true);
   EXPECT_EQ(a.EntDim[0].lin.x2, b.EntDim[0].lin.x2);
   ExpectSameText(a.EntDim[0].txt, b.EntDim[0].txt);
-  ASSERT_EQ(a.EntSld2N, b.EntSld2N);
-  ASSERT_EQ(a.EntSld3N, b.EntSld3N);
-  ASSERT_EQ(a.EntSld4N, b.EntSld4N);
   EXPECT_EQ(a.EntSld4[0].Color, b.EntSld4[0].Color);
   EXPECT_EQ(a.EntSld4[0].y4, b.EntSld4[0].y4);
-  ASSERT_EQ(a.EntSldCN + a.EntSldEN + a.EntSldON + a.EntSldGN,
-            b.EntSldCN + b.EntSldEN + b.EntSldON + b.EntSldGN);
   EXPECT_EQ(a.EntSldE[0].fl, b.EntSldE[0].fl);
   EXPECT_EQ(a.EntSldE[0].Color, b.EntSldE[0].Color);
   EXPECT_EQ(a.EntSldG[0].ri, b.EntSldG[0].ri);

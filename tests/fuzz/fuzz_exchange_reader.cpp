@@ -5,16 +5,21 @@
 // what was read must be consistent, carry no control characters, and the encoded file
 // must hold exactly the buffered command lines. The same run through the files on
 // disk is in fuzz_dialog_files.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "dimension/dimension_commands.h"
 #include "dimension/dimension_plan.h"
 #include "dimension/host_input.h"
+#include "exchange/entity_kinds.h"
 #include "exchange/jg_data.h"
+#include "exchange/record_fields.h"
 #include "fuzz_support.h"
 #include "recycled_data.h"
 
@@ -32,43 +37,43 @@ void CheckArray(const std::vector<Record>& array, int32_t count) {
   if (count < 0 || static_cast<size_t>(count) > array.size()) fuzz::Fail("entity count");
 }
 
+// No text of the record (its name, its font, its string), nor of a record within it,
+// holds a control character.
+template <typename Record>
+void CheckTexts(const Record& record) {
+  std::apply(
+      [](const auto&... fields) {
+        const auto check = [](const auto& field) {
+          using Field = std::decay_t<decltype(field)>;
+          if constexpr (std::is_same_v<Field, std::u16string>) {
+            if (HasControlCharacter(field)) fuzz::Fail("record text control char");
+          } else if constexpr (requires { Fields(field); }) {
+            CheckTexts(field);
+          }
+        };
+        (check(fields), ...);
+      },
+      Fields(record));
+}
+
 void CheckRead(const TJGdata& jg) {
   CheckArray(jg.EntNo, jg.EntN);
-  CheckArray(jg.EntLine, jg.EntLineN);
-  CheckArray(jg.EntCirc, jg.EntCircN);
-  CheckArray(jg.EntArc, jg.EntArcN);
-  CheckArray(jg.EntText, jg.EntTextN);
-  CheckArray(jg.EntPnt, jg.EntPntN);
-  CheckArray(jg.EntMark, jg.EntMarkN);
-  CheckArray(jg.EntDim, jg.EntDimN);
-  CheckArray(jg.EntBlk, jg.EntBlkN);
-  CheckArray(jg.EntSld2, jg.EntSld2N);
-  CheckArray(jg.EntSld3, jg.EntSld3N);
-  CheckArray(jg.EntSld4, jg.EntSld4N);
-  CheckArray(jg.EntSldC, jg.EntSldCN);
-  CheckArray(jg.EntSldE, jg.EntSldEN);
-  CheckArray(jg.EntSldO, jg.EntSldON);
-  CheckArray(jg.EntSldG, jg.EntSldGN);
-  const int32_t counts[16] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
-                              jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
-                              jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-                              jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
   int64_t total = 0;
-  for (int32_t kind = 1; kind < 16; ++kind) total += counts[kind];
+  ForEachEntityKind(jg, [&](auto, const auto& array, int32_t count) {
+    CheckArray(array, count);
+    total += count;
+    for (int32_t i = 0; i < count; ++i) CheckTexts(array[static_cast<size_t>(i)]);
+  });
   if (total != jg.EntN) fuzz::Fail("index length differs from the sum of the kinds");
   // Every index entry names a stored record, and each record is named once, in order.
-  int32_t next[16] = {};
+  std::array<int32_t, kEntityKindCount + 1> next{};
   for (int32_t p = 0; p < jg.EntN; ++p) {
     const TJwwEntNo& entry = jg.EntNo[static_cast<size_t>(p)];
-    if (entry.yn < 1 || entry.yn > 15) fuzz::Fail("index kind");
-    if (entry.no != next[entry.yn]++) fuzz::Fail("index order");
+    if (entry.yn < 1 || entry.yn > kEntityKindCount) fuzz::Fail("index kind");
+    if (entry.no != next[static_cast<size_t>(entry.yn)]++) fuzz::Fail("index order");
   }
   if (jg.CurLGrp < 0 || jg.CurLGrp > 15 || jg.CurLay < 0 || jg.CurLay > 15)
     fuzz::Fail("current layer group or layer out of range");
-  for (int32_t i = 0; i < jg.EntTextN; ++i) {
-    const TJwwEntText& t = jg.EntText[static_cast<size_t>(i)];
-    if (HasControlCharacter(t.st) || HasControlCharacter(t.fo)) fuzz::Fail("text control char");
-  }
   if (HasControlCharacter(jg.CurFont) || HasControlCharacter(jg.ZumenFile))
     fuzz::Fail("font or file name control char");
 }

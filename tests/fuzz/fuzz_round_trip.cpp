@@ -18,6 +18,7 @@
 #include "common/number_text.h"
 #include "common/text_codec.h"
 #include "common/text_helpers.h"
+#include "exchange/entity_kinds.h"
 #include "exchange/jg_data.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
@@ -116,64 +117,37 @@ class Expectation {
     for (int32_t p = 0; p < jg_.EntN; ++p) {
       const TJwwEntNo& entry = jg_.EntNo[static_cast<size_t>(p)];
       const auto i = static_cast<size_t>(entry.no);
-      switch (entry.yn) {
-        case kKindLine:
-          Line(jg_.EntLine[i]);
-          break;
-        case kKindCircle:
-          Circle(jg_.EntCirc[i]);
-          break;
-        case kKindArc:
-          Arc(jg_.EntArc[i]);
-          break;
-        case kKindText:
-          Text(jg_.EntText[i]);
-          break;
-        case kKindPoint:
-          PointEntity(jg_.EntPnt[i]);
-          break;
-        case kKindMark:
-          Mark(jg_.EntMark[i]);
-          break;
-        case kKindDim:
-          Dim(jg_.EntDim[i]);
-          break;
-        case kKindSolid2: {
-          const TJwwEntSld2& s = jg_.EntSld2[i];
-          Solid4Family(s.att, s.Color, true, {{s.x1, s.y1}, {s.x2, s.y2}});
-          break;
-        }
-        case kKindSolid3: {
-          const TJwwEntSld3& s = jg_.EntSld3[i];
-          Solid4Family(s.att, s.Color, false, {{s.x1, s.y1}, {s.x2, s.y2}, {s.x3, s.y3}});
-          break;
-        }
-        case kKindSolid4: {
-          const TJwwEntSld4& s = jg_.EntSld4[i];
-          Solid4Family(s.att, s.Color, false,
-                       {{s.x1, s.y1}, {s.x2, s.y2}, {s.x3, s.y3}, {s.x4, s.y4}});
-          break;
-        }
-        case kKindSolidC:
-          RoundSolid(kKindSolidC, jg_.EntSldC[i], false);
-          break;
-        case kKindSolidE:
-          RoundSolid(kKindSolidE, jg_.EntSldE[i], true);
-          break;
-        case kKindSolidO:
-          RingSolid(kKindSolidO, jg_.EntSldO[i]);
-          break;
-        case kKindSolidG:
-          RingSolid(kKindSolidG, jg_.EntSldG[i]);
-          break;
-        default:
-          break;  // block insertions are not written
-      }
+      VisitEntityKind(
+          jg_, entry.yn, [&](auto kind, const auto& array, int32_t) { Expect(kind, array[i]); },
+          [] {});
     }
     return items_;
   }
 
  private:
+  // What the writer makes of a record of each kind.
+  void Expect(EntityKind<kKindLine>, const TJwwEntLine& l) { Line(l); }
+  void Expect(EntityKind<kKindCircle>, const TJwwEntCircle& c) { Circle(c); }
+  void Expect(EntityKind<kKindArc>, const TJwwEntArc& a) { Arc(a); }
+  void Expect(EntityKind<kKindText>, const TJwwEntText& t) { Text(t); }
+  void Expect(EntityKind<kKindPoint>, const TJwwEntPnt& p) { PointEntity(p); }
+  void Expect(EntityKind<kKindMark>, const TJwwEntMark& m) { Mark(m); }
+  void Expect(EntityKind<kKindDim>, const TJwwEntDim& d) { Dim(d); }
+  void Expect(EntityKind<kKindBlock>, const TJwwEntBlk&) {}  // block insertions are not written
+  void Expect(EntityKind<kKindSolid2>, const TJwwEntSld2& s) {
+    Solid4Family(s.att, s.Color, true, {{s.x1, s.y1}, {s.x2, s.y2}});
+  }
+  void Expect(EntityKind<kKindSolid3>, const TJwwEntSld3& s) {
+    Solid4Family(s.att, s.Color, false, {{s.x1, s.y1}, {s.x2, s.y2}, {s.x3, s.y3}});
+  }
+  void Expect(EntityKind<kKindSolid4>, const TJwwEntSld4& s) {
+    Solid4Family(s.att, s.Color, false, {{s.x1, s.y1}, {s.x2, s.y2}, {s.x3, s.y3}, {s.x4, s.y4}});
+  }
+  void Expect(EntityKind<kKindSolidC>, const TJwwEntSldC& s) { RoundSolid(kKindSolidC, s, false); }
+  void Expect(EntityKind<kKindSolidE>, const TJwwEntSldC& s) { RoundSolid(kKindSolidE, s, true); }
+  void Expect(EntityKind<kKindSolidO>, const TJwwEntSldD& s) { RingSolid(kKindSolidO, s); }
+  void Expect(EntityKind<kKindSolidG>, const TJwwEntSldD& s) { RingSolid(kKindSolidG, s); }
+
   // Layer group, layer, colour, line type, width, entity flags of a line-like entity.
   std::vector<std::optional<int64_t>> LineAttributes(const TJwwEntAttr& a) const {
     return {a.LGrp, a.Lay, a.Col, a.Ltp, WidthAsWritten(a.Wid, jg_.CurWid), AttrBits(a.Attr)};
@@ -403,120 +377,102 @@ void AddTextFields(Item& item, const TJwwEntText& t) {
   item.texts.push_back(t.fo);
 }
 
+std::vector<std::optional<int64_t>> LineAttributesRead(const TJwwEntAttr& a) {
+  return {a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr};
+}
+
+std::vector<std::optional<int64_t>> SolidAttributesRead(const TJwwEntAttr& a, int32_t color,
+                                                        bool with_width) {
+  return {a.LGrp, a.Lay,  a.Col,
+          color,  a.Attr, with_width ? std::optional<int64_t>(a.Wid) : std::optional<int64_t>(0)};
+}
+
+// A record of each kind as it was read back.
+Item ReadBack(EntityKind<kKindLine>, const TJwwEntLine& l) {
+  return {kKindLine, {l.x1, l.y1, l.x2, l.y2}, LineAttributesRead(l.att), {}};
+}
+Item ReadBack(EntityKind<kKindCircle>, const TJwwEntCircle& c) {
+  return {kKindCircle, {c.cx, c.cy, c.cr}, LineAttributesRead(c.att), {}};
+}
+Item ReadBack(EntityKind<kKindArc>, const TJwwEntArc& a) {
+  return {kKindArc, {a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka}, LineAttributesRead(a.att), {}};
+}
+Item ReadBack(EntityKind<kKindText>, const TJwwEntText& t) {
+  Item item{kKindText, {t.x1, t.y1, t.x2, t.y2}, {t.att.LGrp, t.att.Lay, t.att.Attr, t.no}, {t.st}};
+  AddTextFields(item, t);
+  return item;
+}
+Item ReadBack(EntityKind<kKindPoint>, const TJwwEntPnt& pt) {
+  return {kKindPoint,
+          {pt.px, pt.py},
+          {pt.att.LGrp, pt.att.Lay, pt.att.Col, pt.att.Wid, pt.att.Attr},
+          {}};
+}
+Item ReadBack(EntityKind<kKindMark>, const TJwwEntMark& m) {
+  return {kKindMark,
+          {m.px, m.py, m.bai, m.ang},
+          {m.att.LGrp, m.att.Lay, m.att.Col, m.att.Wid, m.att.Attr, m.cod},
+          {}};
+}
+Item ReadBack(EntityKind<kKindDim>, const TJwwEntDim& d) {
+  const TJwwEntLine& l = d.lin;
+  const TJwwEntText& t = d.txt;
+  Item item{kKindDim,
+            {l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2},
+            {d.att.LGrp, d.att.Lay, d.att.Col, d.att.Ltp, d.att.Wid, l.att.LGrp, l.att.Lay,
+             l.att.Col, l.att.Ltp, l.att.Wid, l.att.Attr},
+            {t.st}};
+  AddTextFields(item, t);
+  return item;
+}
+// Nothing else may come back: a block insertion never matches what is expected.
+Item ReadBack(EntityKind<kKindBlock>, const TJwwEntBlk&) { return {kKindBlock, {}, {}, {}}; }
+Item ReadBack(EntityKind<kKindSolid2>, const TJwwEntSld2& s) {
+  return {kKindSolid2, {s.x1, s.y1, s.x2, s.y2}, SolidAttributesRead(s.att, s.Color, true), {}};
+}
+Item ReadBack(EntityKind<kKindSolid3>, const TJwwEntSld3& s) {
+  return {kKindSolid3,
+          {s.x1, s.y1, s.x2, s.y2, s.x3, s.y3},
+          SolidAttributesRead(s.att, s.Color, false),
+          {}};
+}
+Item ReadBack(EntityKind<kKindSolid4>, const TJwwEntSld4& s) {
+  return {kKindSolid4,
+          {s.x1, s.y1, s.x2, s.y2, s.x3, s.y3, s.x4, s.y4},
+          SolidAttributesRead(s.att, s.Color, false),
+          {}};
+}
+// The "sc" and "se" solids; only "se" carries a width.
+template <int32_t kKind>
+Item ReadBack(EntityKind<kKind>, const TJwwEntSldC& s) {
+  Item item{kKind,
+            {s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da},
+            SolidAttributesRead(s.att, s.Color, kKind == kKindSolidE),
+            {}};
+  item.ints.push_back(s.fl);
+  return item;
+}
+// The "so" and "sg" solids.
+template <int32_t kKind>
+Item ReadBack(EntityKind<kKind>, const TJwwEntSldD& s) {
+  return {kKind,
+          {s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.ri},
+          SolidAttributesRead(s.att, s.Color, false),
+          {}};
+}
+
 std::vector<Item> Actual(const TJGdata& jg) {
   std::vector<Item> items;
   for (int32_t p = 0; p < jg.EntN; ++p) {
     const TJwwEntNo& entry = jg.EntNo[static_cast<size_t>(p)];
-    const auto i = static_cast<size_t>(entry.no);
-    const auto line_attrs = [](const TJwwEntAttr& a) -> std::vector<std::optional<int64_t>> {
-      return {a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr};
-    };
-    const auto solid_attrs = [](const TJwwEntAttr& a, int32_t color,
-                                bool with_width) -> std::vector<std::optional<int64_t>> {
-      return {a.LGrp, a.Lay,
-              a.Col,  color,
-              a.Attr, with_width ? std::optional<int64_t>(a.Wid) : std::optional<int64_t>(0)};
-    };
-    switch (entry.yn) {
-      case kKindLine: {
-        const TJwwEntLine& l = jg.EntLine[i];
-        items.push_back({kKindLine, {l.x1, l.y1, l.x2, l.y2}, line_attrs(l.att), {}});
-        break;
-      }
-      case kKindCircle: {
-        const TJwwEntCircle& c = jg.EntCirc[i];
-        items.push_back({kKindCircle, {c.cx, c.cy, c.cr}, line_attrs(c.att), {}});
-        break;
-      }
-      case kKindArc: {
-        const TJwwEntArc& a = jg.EntArc[i];
-        items.push_back(
-            {kKindArc, {a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka}, line_attrs(a.att), {}});
-        break;
-      }
-      case kKindText: {
-        const TJwwEntText& t = jg.EntText[i];
-        Item item{
-            kKindText, {t.x1, t.y1, t.x2, t.y2}, {t.att.LGrp, t.att.Lay, t.att.Attr, t.no}, {t.st}};
-        AddTextFields(item, t);
-        items.push_back(std::move(item));
-        break;
-      }
-      case kKindPoint: {
-        const TJwwEntPnt& pt = jg.EntPnt[i];
-        items.push_back({kKindPoint,
-                         {pt.px, pt.py},
-                         {pt.att.LGrp, pt.att.Lay, pt.att.Col, pt.att.Wid, pt.att.Attr},
-                         {}});
-        break;
-      }
-      case kKindMark: {
-        const TJwwEntMark& m = jg.EntMark[i];
-        items.push_back({kKindMark,
-                         {m.px, m.py, m.bai, m.ang},
-                         {m.att.LGrp, m.att.Lay, m.att.Col, m.att.Wid, m.att.Attr, m.cod},
-                         {}});
-        break;
-      }
-      case kKindDim: {
-        const TJwwEntDim& d = jg.EntDim[i];
-        const TJwwEntLine& l = d.lin;
-        const TJwwEntText& t = d.txt;
-        Item item{kKindDim,
-                  {l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2},
-                  {d.att.LGrp, d.att.Lay, d.att.Col, d.att.Ltp, d.att.Wid, l.att.LGrp, l.att.Lay,
-                   l.att.Col, l.att.Ltp, l.att.Wid, l.att.Attr},
-                  {t.st}};
-        AddTextFields(item, t);
-        items.push_back(std::move(item));
-        break;
-      }
-      case kKindSolid2: {
-        const TJwwEntSld2& s = jg.EntSld2[i];
-        items.push_back(
-            {kKindSolid2, {s.x1, s.y1, s.x2, s.y2}, solid_attrs(s.att, s.Color, true), {}});
-        break;
-      }
-      case kKindSolid3: {
-        const TJwwEntSld3& s = jg.EntSld3[i];
-        items.push_back({kKindSolid3,
-                         {s.x1, s.y1, s.x2, s.y2, s.x3, s.y3},
-                         solid_attrs(s.att, s.Color, false),
-                         {}});
-        break;
-      }
-      case kKindSolid4: {
-        const TJwwEntSld4& s = jg.EntSld4[i];
-        items.push_back({kKindSolid4,
-                         {s.x1, s.y1, s.x2, s.y2, s.x3, s.y3, s.x4, s.y4},
-                         solid_attrs(s.att, s.Color, false),
-                         {}});
-        break;
-      }
-      case kKindSolidC:
-      case kKindSolidE: {
-        const TJwwEntSldC& s = entry.yn == kKindSolidC ? jg.EntSldC[i] : jg.EntSldE[i];
-        Item item{entry.yn,
-                  {s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da},
-                  solid_attrs(s.att, s.Color, entry.yn == kKindSolidE),
-                  {}};
-        item.ints.push_back(s.fl);
-        items.push_back(std::move(item));
-        break;
-      }
-      case kKindSolidO:
-      case kKindSolidG: {
-        const TJwwEntSldD& s = entry.yn == kKindSolidO ? jg.EntSldO[i] : jg.EntSldG[i];
-        items.push_back({entry.yn,
-                         {s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.ri},
-                         solid_attrs(s.att, s.Color, false),
-                         {}});
-        break;
-      }
-      default:
-        items.push_back({entry.yn, {}, {}, {}});  // nothing else may come back
-        break;
-    }
+    items.push_back(VisitEntityKind(
+        jg, entry.yn,
+        [&](auto kind, const auto& array, int32_t) {
+          return ReadBack(kind, array[static_cast<size_t>(entry.no)]);
+        },
+        [&] {
+          return Item{entry.yn, {}, {}, {}};
+        }));
   }
   return items;
 }

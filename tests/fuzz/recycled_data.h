@@ -11,6 +11,7 @@
 
 #include <cstddef>
 
+#include "exchange/entity_kinds.h"
 #include "exchange/jg_data.h"
 
 namespace fuzz {
@@ -21,21 +22,8 @@ namespace detail {
 template <typename F>
 void ForEachRecordArray(TJGdata& a, TJGdata& b, F f) {
   f(a.EntNo, b.EntNo);
-  f(a.EntLine, b.EntLine);
-  f(a.EntCirc, b.EntCirc);
-  f(a.EntArc, b.EntArc);
-  f(a.EntText, b.EntText);
-  f(a.EntPnt, b.EntPnt);
-  f(a.EntMark, b.EntMark);
-  f(a.EntDim, b.EntDim);
-  f(a.EntBlk, b.EntBlk);
-  f(a.EntSld2, b.EntSld2);
-  f(a.EntSld3, b.EntSld3);
-  f(a.EntSld4, b.EntSld4);
-  f(a.EntSldC, b.EntSldC);
-  f(a.EntSldE, b.EntSldE);
-  f(a.EntSldO, b.EntSldO);
-  f(a.EntSldG, b.EntSldG);
+  ForEachEntityKind(
+      a, [&](auto kind, auto& array, int32_t) { f(array, EntityArray<decltype(kind)::code>(b)); });
   f(a.t_Mem, b.t_Mem);
   f(a.t_PLine, b.t_PLine);
 }

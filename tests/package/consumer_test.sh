@@ -40,6 +40,7 @@ public_headers="common/float_error.h
 common/number_format.h
 common/text_codec.h
 exchange/command_lines.h
+exchange/entity_kinds.def
 exchange/jg_data.h
 exchange/jww_records.h
 platform/platform.h"

@@ -16,9 +16,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "common/text_codec.h"
+#include "exchange/entity_kinds.h"
 #include "exchange/jg_data.h"
+#include "exchange/record_fields.h"
 #include "platform/platform.h"
 #include "sample_exchange_file.h"
 
@@ -48,35 +52,50 @@ ResidentMemory ReadResidentMemory() {
 // Starts the peak over from the present resident memory.
 bool ResetPeak() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
 
+// Calls visit(record) for the file-order index entries and every record of every kind.
+template <typename Visit>
+void ForEachStoredRecord(const TJGdata& jg, Visit visit) {
+  for (int32_t i = 0; i < jg.EntN; ++i) visit(jg.EntNo[static_cast<size_t>(i)]);
+  ForEachEntityKind(jg, [&visit](auto, const auto& array, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) visit(array[static_cast<size_t>(i)]);
+  });
+}
+
+// The sum of field_bytes(field) over every field of the record, those of the records
+// within it included.
+template <typename Record, typename FieldBytes>
+int64_t SumOverFields(const Record& record, FieldBytes field_bytes) {
+  return std::apply(
+      [&](const auto&... fields) {
+        const auto one = [&](const auto& field) -> int64_t {
+          if constexpr (requires { Fields(field); }) {
+            return SumOverFields(field, field_bytes);
+          } else {
+            return field_bytes(field);
+          }
+        };
+        return (int64_t{0} + ... + one(fields));
+      },
+      Fields(record));
+}
+
 // The bytes the record arrays and the file-order index take up to their counts, and
 // the heap text of the strings they hold.
 int64_t RecordBytes(const TJGdata& jg) {
-  const auto array = [](int32_t count, size_t record) {
-    return static_cast<int64_t>(count) * static_cast<int64_t>(record);
-  };
-  int64_t bytes =
-      array(jg.EntN, sizeof(TJwwEntNo)) + array(jg.EntLineN, sizeof(TJwwEntLine)) +
-      array(jg.EntCircN, sizeof(TJwwEntCircle)) + array(jg.EntArcN, sizeof(TJwwEntArc)) +
-      array(jg.EntTextN, sizeof(TJwwEntText)) + array(jg.EntPntN, sizeof(TJwwEntPnt)) +
-      array(jg.EntMarkN, sizeof(TJwwEntMark)) + array(jg.EntDimN, sizeof(TJwwEntDim)) +
-      array(jg.EntBlkN, sizeof(TJwwEntBlk)) + array(jg.EntSld2N, sizeof(TJwwEntSld2)) +
-      array(jg.EntSld3N, sizeof(TJwwEntSld3)) + array(jg.EntSld4N, sizeof(TJwwEntSld4)) +
-      array(jg.EntSldCN, sizeof(TJwwEntSldC)) + array(jg.EntSldEN, sizeof(TJwwEntSldC)) +
-      array(jg.EntSldON, sizeof(TJwwEntSldD)) + array(jg.EntSldGN, sizeof(TJwwEntSldD));
   // A string longer than its in-place room keeps its text (and a terminator) on the heap.
-  const auto heap = [](const std::u16string& s) -> int64_t {
-    return s.capacity() > std::u16string().capacity()
-               ? static_cast<int64_t>((s.capacity() + 1) * sizeof(char16_t))
-               : 0;
+  const auto heap = [](const auto& field) -> int64_t {
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::u16string>) {
+      return field.capacity() > std::u16string().capacity()
+                 ? static_cast<int64_t>((field.capacity() + 1) * sizeof(char16_t))
+                 : 0;
+    } else {
+      return 0;
+    }
   };
-  for (int32_t i = 0; i < jg.EntTextN; ++i) {
-    bytes +=
-        heap(jg.EntText[static_cast<size_t>(i)].st) + heap(jg.EntText[static_cast<size_t>(i)].fo);
-  }
-  for (int32_t i = 0; i < jg.EntDimN; ++i) {
-    bytes += heap(jg.EntDim[static_cast<size_t>(i)].txt.st) +
-             heap(jg.EntDim[static_cast<size_t>(i)].txt.fo);
-  }
+  int64_t bytes = 0;
+  ForEachStoredRecord(jg, [&](const auto& record) {
+    bytes += static_cast<int64_t>(sizeof record) + SumOverFields(record, heap);
+  });
   return bytes;
 }
 
@@ -84,30 +103,17 @@ int64_t RecordBytes(const TJGdata& jg) {
 // (Integer 4 bytes, Double 8), nothing between fields, and each string as its bare
 // UTF-16 text with no room to find it by. Bounds what a leaner layout could save.
 int64_t ModelFieldBytes(const TJGdata& jg) {
-  constexpr int64_t kInteger = 4, kDouble = 8, kAttr = 7 * kInteger;
-  constexpr int64_t kLine = kAttr + kInteger + 4 * kDouble;
-  constexpr int64_t kTextFields = kAttr + 3 * kInteger + 7 * kDouble;
-  const auto text = [](const TJwwEntText& t) {
-    return kTextFields + static_cast<int64_t>((t.fo.size() + t.st.size()) * sizeof(char16_t));
+  const auto bare = [](const auto& field) -> int64_t {
+    using Field = std::decay_t<decltype(field)>;
+    if constexpr (std::is_same_v<Field, std::u16string>) {
+      return static_cast<int64_t>(field.size() * sizeof(char16_t));
+    } else {
+      static_assert(std::is_same_v<Field, int32_t> || std::is_same_v<Field, double>);
+      return static_cast<int64_t>(sizeof(Field));
+    }
   };
-  const auto array = [](int32_t count, int64_t record) { return int64_t{count} * record; };
-  int64_t bytes = array(jg.EntN, 2 * kInteger) + array(jg.EntLineN, kLine) +
-                  array(jg.EntCircN, kAttr + 3 * kDouble) + array(jg.EntArcN, kAttr + 7 * kDouble) +
-                  array(jg.EntPntN, kAttr + 2 * kDouble) +
-                  array(jg.EntMarkN, kAttr + 4 * kDouble + kInteger) +
-                  array(jg.EntSld2N, kAttr + kInteger + 4 * kDouble) +
-                  array(jg.EntSld3N, kAttr + kInteger + 6 * kDouble) +
-                  array(jg.EntSld4N, kAttr + kInteger + 8 * kDouble) +
-                  array(jg.EntSldCN + jg.EntSldEN, kAttr + 2 * kInteger + 7 * kDouble) +
-                  array(jg.EntSldON + jg.EntSldGN, kAttr + kInteger + 8 * kDouble);
-  for (int32_t i = 0; i < jg.EntTextN; ++i) bytes += text(jg.EntText[static_cast<size_t>(i)]);
-  for (int32_t i = 0; i < jg.EntDimN; ++i) {
-    bytes += kAttr + kLine + text(jg.EntDim[static_cast<size_t>(i)].txt);
-  }
-  for (int32_t i = 0; i < jg.EntBlkN; ++i) {
-    bytes += kAttr + 2 * kDouble +
-             static_cast<int64_t>(jg.EntBlk[static_cast<size_t>(i)].nam.size() * sizeof(char16_t));
-  }
+  int64_t bytes = 0;
+  ForEachStoredRecord(jg, [&](const auto& record) { bytes += SumOverFields(record, bare); });
   return bytes;
 }
 
