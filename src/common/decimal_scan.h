@@ -51,8 +51,9 @@ inline constexpr long double kPow10Extended[kMaxExactPower + 1] = {
 
 // A decimal number text as scanned: value = digits x 10^exponent, with the sign.
 // Every scanner leaves exponent within the exact powers (-27 to 27) exactly when the
-// power of ten of the last non-zero digit lies there (a zero has exponent 0); trailing
-// zeros may stay in digits, as they change no value the rule below computes.
+// power of ten of the last non-zero digit lies there (and a zero's exponent within them
+// too); trailing zeros may stay in digits, as they change no value the rule below
+// computes.
 struct ScannedDecimal {
   uint64_t digits = 0;
   int64_t exponent = 0;
@@ -77,12 +78,8 @@ inline bool HasExactValue(const ScannedDecimal& d) {
 inline double ExactDecimalValue(const ScannedDecimal& d) {
   const long double whole = static_cast<long double>(d.digits);
   const auto power = static_cast<int>(d.exponent);
-  long double magnitude = whole;
-  if (power < 0) {
-    magnitude = whole / kPow10Extended[-power];
-  } else if (power > 0) {
-    magnitude = whole * kPow10Extended[power];
-  }
+  const long double magnitude =
+      power < 0 ? whole / kPow10Extended[-power] : whole * kPow10Extended[power];
   // The sign by its bit, not by a branch: signs of coordinates follow no pattern a
   // processor could predict. Rounding is symmetric, so this is the negated value.
   const double rounded = static_cast<double>(magnitude);
@@ -142,7 +139,14 @@ bool ScanDecimal(const Unit* p, const Unit* const last, ScannedDecimal& d) {
     for (; p != last && IsDigit(*p); ++p) digits = digits * 10 + (static_cast<uint32_t>(*p) - '0');
     decimals = p - fraction;
   }
-  if (whole_digits + decimals == 0) return false;
+  const int64_t count = whole_digits + decimals;
+  if (count == 0) return false;
+  if (p == last && count <= kMaxDigits) {
+    // A plain decimal, the bulk of every exchange file.
+    d.digits = digits;
+    d.exponent = -decimals;
+    return true;
+  }
   const Unit* const mantissa_end = p;
 
   int64_t written_exponent = 0;
@@ -160,7 +164,7 @@ bool ScanDecimal(const Unit* p, const Unit* const last, ScannedDecimal& d) {
   }
   if (p != last) return false;
 
-  if (whole_digits + decimals > kMaxDigits) {
+  if (count > kMaxDigits) {
     detail::ScanLongMantissa(mantissa, mantissa_end, whole_digits - 1 + written_exponent, d);
     if (d.too_long) return true;
     digits = d.digits;
@@ -242,8 +246,9 @@ inline uint32_t PointsAmongDigits(const char* p, uint32_t within) {
 // to 19 digits in all, and nothing else, from p to last; false (d untouched) for any
 // other text. Reads eight bytes at a time where the bytes from p up to readable_end may
 // be read (the bytes from last on are looked at but never taken).
-inline bool ScanPlainDecimalBytes(const char* p, const char* const last,
-                                  const char* const readable_end, ScannedDecimal& d) {
+[[gnu::always_inline]] inline bool ScanPlainDecimalBytes(const char* p, const char* const last,
+                                                         const char* const readable_end,
+                                                         ScannedDecimal& d) {
   bool negative = false;
   if (p != last) {
     const char sign = *p;
@@ -303,7 +308,8 @@ inline bool ScanPlainDecimalBytes(const char* p, const char* const last,
 }
 
 // ScanPlainDecimalBytes and the rule in one: false (value untouched) for any text that
-// is not a plain decimal.
+// is not a plain decimal. (The scan is always inlined here, so that the scanned number
+// stays in registers on the reader's hot path.)
 inline bool ReadPlainDecimalBytes(const char* p, const char* const last,
                                   const char* const readable_end, double& value) {
   ScannedDecimal d;
