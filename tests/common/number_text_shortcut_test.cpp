@@ -28,7 +28,8 @@ uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 // take a digit after the text, and read the double the general scan gives.
 void ExpectBytesReadAsTheGeneralScan(const std::string& text, double general) {
   const bool plain = test_support::IsPlainDecimalText(Widen(text));
-  for (const std::string after : {"", "12345678901234567890"}) {
+  // Nothing after, more digits, or a field break as in a line.
+  for (const std::string after : {"", "12345678901234567890", " 12345678"}) {
     const std::string buffer = text + after;
     double from_bytes = 0;
     const bool bytes_taken = decimal_scan::ReadPlainDecimalBytes(
@@ -84,6 +85,8 @@ TEST(PlainDecimalReading, EdgeCasesMatchTheGeneralScan) {
       {"0.00000000000000001", "1e-17"},
       {"1234567890123456789.", "1234567890123456789e0"},
       {"12345678901234567890", ""},
+      {"1234567890123456.7890", ""},  // 20 digits, the last four a run of their own
+      {"12345678.123456789012", ""},
       {"1234567:", ""},
       {"12345678/", ""},
       {"123456789/", ""},

@@ -202,6 +202,10 @@ TEST(TextToFloatOrZero, ChoosesTheRoundingByTheSignificantDigits) {
       {u"0.8194736460000000000000000", extended},
       {u"-0000000000000000000000.8194736460000000000000000e0", -extended},
       {u"81947364600000000000000000000e-29", extended},
+      // More than 19 significant digits: the nearest double, however close the value
+      // lies to a shorter decimal.
+      {u"0.8194736460000000000001", 0.819473646},
+      {u"8194736460000000000001e-22", 0.819473646},
       {u"3053e-22", small_extended},
       {u"3053000000000000000e-37", small_extended},  // 10^-37 written, 10^-22 significant
       {u"30530000000000000000000e-41", small_extended},
