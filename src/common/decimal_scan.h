@@ -63,8 +63,8 @@ struct ScannedDecimal {
   bool too_long = false;
 };
 
-// Whether ExactDecimalValue applies: the digits are the whole number, exact as a 64-bit
-// integer, and the power of ten is exact in the extended format.
+// Whether ExactDecimalValue applies: digits holds every significant digit, and the power
+// of ten is exact in the extended format.
 inline bool HasExactValue(const ScannedDecimal& d) {
   return !d.too_long && d.exponent >= -kMaxExactPower && d.exponent <= kMaxExactPower;
 }
@@ -72,7 +72,8 @@ inline bool HasExactValue(const ScannedDecimal& d) {
 // The rule for every number that HasExactValue: the digits, exact as a 64-bit integer,
 // multiplied or divided by the exact power of ten in extended precision, then rounded to
 // a double. That rounds twice: about one value in three thousand with six or more
-// decimals lands one unit away from the nearest double. Trailing zeros make no
+// decimals lands one unit away from the nearest double (none with five decimals or fewer
+// in our trials). Trailing zeros make no
 // difference: digits and power are exact either way, and the one extended product or
 // quotient is rounded from the same real value.
 inline double ExactDecimalValue(const ScannedDecimal& d) {
@@ -94,8 +95,9 @@ constexpr bool IsDigit(Unit c) {
 
 namespace detail {
 
-// The digits of a mantissa "digits[.digits]" of more than 19 digits, counted from its
-// first non-zero one; power_of_first is the power of ten of the mantissa's first digit.
+// A mantissa "digits[.digits]" of more than 19 digits, whose first digit stands for
+// 10^power_of_first: its first 19 significant digits (counted from the first non-zero
+// one; fewer when it has fewer) into d, and too_long when a non-zero digit follows them.
 template <typename Unit>
 void ScanLongMantissa(const Unit* p, const Unit* const last, int64_t power_of_first,
                       ScannedDecimal& d) {

@@ -23,8 +23,6 @@ namespace {
 // ---------------------------------------------------------------------------
 // Small text helpers
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 void AppendAscii(std::u16string& out, const char* first, const char* last) {
   for (; first != last; ++first) out.push_back(static_cast<char16_t>(*first));
 }
@@ -46,6 +44,7 @@ struct DecimalDigits {
   int exponent = 0;
 };
 
+using decimal_scan::IsDigit;
 using decimal_scan::kPow10Extended;
 using decimal_scan::kPow10U64;
 
