@@ -79,8 +79,12 @@ inline bool HasExactValue(const ScannedDecimal& d) {
 inline double ExactDecimalValue(const ScannedDecimal& d) {
   const long double whole = static_cast<long double>(d.digits);
   const auto power = static_cast<int>(d.exponent);
-  const long double magnitude =
-      power < 0 ? whole / kPow10Extended[-power] : whole * kPow10Extended[power];
+  long double magnitude = 0;
+  if (power < 0) [[likely]] {  // decimals, as most numbers of a drawing have
+    magnitude = whole / kPow10Extended[-power];
+  } else {
+    magnitude = whole * kPow10Extended[power];
+  }
   // The sign by its bit, not by a branch: signs of coordinates follow no pattern a
   // processor could predict. Rounding is symmetric, so this is the negated value.
   const double rounded = static_cast<double>(magnitude);
@@ -127,7 +131,8 @@ void ScanLongMantissa(const Unit* p, const Unit* const last, int64_t power_of_fi
 // a space. A written exponent beyond 10^9 is held at about that, where every value is
 // decided already.
 template <typename Unit>
-bool ScanDecimal(const Unit* p, const Unit* const last, ScannedDecimal& d) {
+[[gnu::always_inline]] inline bool ScanDecimal(const Unit* p, const Unit* const last,
+                                               ScannedDecimal& d) {
   d = ScannedDecimal{};
   while (p != last && *p == ' ') ++p;
   if (p != last && (*p == '-' || *p == '+')) d.negative = *p++ == '-';

@@ -470,7 +470,8 @@ std::u16string FormatDecimals(int32_t decimals, double value, bool grouped) {
 // Significant digits beyond 64 bits or powers of ten beyond the exact ones: the
 // correctly rounded double of the decimal value, read from an ASCII copy of its
 // significant digits. The text is one ScanDecimal took and d what it gave.
-long double ReadLongDecimal(std::u16string_view text, const decimal_scan::ScannedDecimal& d) {
+[[gnu::noinline]] long double ReadLongDecimal(std::u16string_view text,
+                                              const decimal_scan::ScannedDecimal& d) {
   // The value lies below 10^magnitude_exponent (digits is not 0: a zero has an exact value).
   const int64_t magnitude_exponent = WholeDigitCount(d.digits) + d.exponent;
   if (magnitude_exponent > 309) throw FloatError("floating-point overflow");
