@@ -250,12 +250,15 @@ inline uint32_t PointsAmongDigits(const char* p, uint32_t within) {
 }
 
 // The plain decimals among the texts ScanDecimal takes: "[-|+]digits[.digits]" with 1
-// to 19 digits in all, and nothing else, from p to last; false (d untouched) for any
-// other text. Reads eight bytes at a time where the bytes from p up to readable_end may
-// be read (the bytes from last on are looked at but never taken).
+// to 19 digits in all, and nothing else, from p to last. Hands the scanned number to
+// take and returns true, or returns false for any other text. Reads eight bytes at a
+// time where the bytes from p up to readable_end may be read (the bytes from last on are
+// looked at but never taken). Each way through the scan hands its number on by itself,
+// so that, inlined, the number stays in registers and is converted where it was made.
+template <typename Take>
 [[gnu::always_inline]] inline bool ScanPlainDecimalBytes(const char* p, const char* const last,
                                                          const char* const readable_end,
-                                                         ScannedDecimal& d) {
+                                                         Take take) {
   bool negative = false;
   if (p != last) {
     const char sign = *p;
@@ -275,7 +278,7 @@ inline uint32_t PointsAmongDigits(const char* p, uint32_t within) {
         size > (points == 0 ? 0 : 1)) {
       const uint64_t whole = DigitsValue(p, point);
       const uint64_t fraction = DigitsValue(p + point + 1, decimals);
-      d = {whole * kPow10U64[decimals] + fraction, -decimals, negative, false};
+      take(ScannedDecimal{whole * kPow10U64[decimals] + fraction, -decimals, negative, false});
       return true;
     }
   }
@@ -310,19 +313,16 @@ inline uint32_t PointsAmongDigits(const char* p, uint32_t within) {
     }
   }
   if (count == 0) return false;
-  d = {digits, -decimals, negative, false};
+  take(ScannedDecimal{digits, -decimals, negative, false});
   return true;
 }
 
 // ScanPlainDecimalBytes and the rule in one: false (value untouched) for any text that
-// is not a plain decimal. (The scan is always inlined here, so that the scanned number
-// stays in registers on the reader's hot path.)
+// is not a plain decimal.
 inline bool ReadPlainDecimalBytes(const char* p, const char* const last,
                                   const char* const readable_end, double& value) {
-  ScannedDecimal d;
-  if (!ScanPlainDecimalBytes(p, last, readable_end, d)) return false;
-  value = ExactDecimalValue(d);
-  return true;
+  return ScanPlainDecimalBytes(p, last, readable_end,
+                               [&value](const ScannedDecimal& d) { value = ExactDecimalValue(d); });
 }
 
 }  // namespace decimal_scan

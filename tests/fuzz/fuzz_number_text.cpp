@@ -49,25 +49,26 @@ std::optional<double> FloatOrOverflow(std::u16string_view text) {
 }
 
 // The quick path of readers of bytes for plain decimals, on the text narrowed to bytes
-// and followed by digits it must not take: it takes exactly the plain decimals and
-// gives the double of the general scan, bit for bit.
+// with nothing readable after it, followed by digits, or followed by a field break as in
+// a line: it takes exactly the plain decimals, never a byte after the text, and gives
+// the double of the general scan, bit for bit.
 void CheckPlainDecimalBytes(std::u16string_view text, const std::optional<double>& general) {
-  std::string bytes;
+  std::string narrow;
   for (const char16_t c : text) {
     if (c > 0xFF) return;
-    bytes.push_back(static_cast<char>(c));
+    narrow.push_back(static_cast<char>(c));
   }
-  const size_t length = bytes.size();
-  bytes.append("1234567890123456");
   const bool plain = test_support::IsPlainDecimalText(text);
-  for (const size_t readable : {length, bytes.size()}) {
-    decimal_scan::ScannedDecimal d;
-    const bool taken = decimal_scan::ScanPlainDecimalBytes(bytes.data(), bytes.data() + length,
-                                                           bytes.data() + readable, d);
-    if (taken != plain)
+  for (const std::string_view after : {"", "1234567890123456", " 1234567.12345678"}) {
+    const std::string bytes = narrow + std::string(after);
+    double value = 0;
+    const bool taken = decimal_scan::ReadPlainDecimalBytes(
+        bytes.data(), bytes.data() + narrow.size(), bytes.data() + bytes.size(), value);
+    if (taken != plain) {
       fuzz::Fail("the quick path for bytes takes other texts than plain decimals");
-    if (taken && (!general || std::bit_cast<uint64_t>(decimal_scan::ExactDecimalValue(d)) !=
-                                  std::bit_cast<uint64_t>(*general))) {
+    }
+    if (taken &&
+        (!general || std::bit_cast<uint64_t>(value) != std::bit_cast<uint64_t>(*general))) {
       fuzz::Fail("the quick path for bytes and the general scan read a plain decimal differently");
     }
   }
