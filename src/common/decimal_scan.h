@@ -124,12 +124,28 @@ void ScanLongMantissa(const Unit* p, const Unit* const last, int64_t power_of_fi
   d.digits = held;
 }
 
+// The exponent "(E|e)[sign]digits" at p, when there is one, into exponent (held at about
+// 10^9, where every value is decided already), and p moved past it; false for a mark
+// without digits.
+template <typename Unit>
+bool ScanExponent(const Unit*& p, const Unit* const last, int64_t& exponent) {
+  if (p == last || (*p != 'E' && *p != 'e')) return true;
+  ++p;
+  bool negative = false;
+  if (p != last && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  if (p == last || !IsDigit(*p)) return false;
+  for (; p != last && IsDigit(*p); ++p) {
+    if (exponent < 1000000000) exponent = exponent * 10 + (static_cast<uint32_t>(*p) - '0');
+  }
+  if (negative) exponent = -exponent;
+  return true;
+}
+
 }  // namespace detail
 
-// [spaces][sign]digits[.digits][(E|e)[sign]digits] from first to last, with at least
-// one digit before or after the point; false for any other text. Only U+0020 counts as
-// a space. A written exponent beyond 10^9 is held at about that, where every value is
-// decided already.
+// [spaces][sign]digits[.digits][(E|e)[sign]digits] from p to last, with at least one
+// digit before or after the point; false for any other text. Only U+0020 counts as a
+// space.
 template <typename Unit>
 [[gnu::always_inline]] inline bool ScanDecimal(const Unit* p, const Unit* const last,
                                                ScannedDecimal& d) {
@@ -157,19 +173,7 @@ template <typename Unit>
   const Unit* const mantissa_end = p;
 
   int64_t written_exponent = 0;
-  if (p != last && (*p == 'E' || *p == 'e')) {
-    ++p;
-    bool exponent_negative = false;
-    if (p != last && (*p == '-' || *p == '+')) exponent_negative = *p++ == '-';
-    if (p == last || !IsDigit(*p)) return false;
-    for (; p != last && IsDigit(*p); ++p) {
-      if (written_exponent < 1000000000) {
-        written_exponent = written_exponent * 10 + (static_cast<uint32_t>(*p) - '0');
-      }
-    }
-    if (exponent_negative) written_exponent = -written_exponent;
-  }
-  if (p != last) return false;
+  if (!detail::ScanExponent(p, last, written_exponent) || p != last) return false;
 
   if (count > kMaxDigits) {
     detail::ScanLongMantissa(mantissa, mantissa_end, whole_digits - 1 + written_exponent, d);
