@@ -34,15 +34,16 @@ void ExpectBytesReadAsTheGeneralScan(const std::string& text, double general) {
     double from_bytes = 0;
     const bool bytes_taken = decimal_scan::ReadPlainDecimalBytes(
         buffer.data(), buffer.data() + text.size(), buffer.data() + buffer.size(), from_bytes);
-    EXPECT_EQ(bytes_taken, plain) << text << " followed by " << after.size() << " digits";
+    EXPECT_EQ(bytes_taken, plain) << text << " followed by " << after;
     if (bytes_taken) {
-      EXPECT_EQ(Bits(from_bytes), Bits(general)) << text << " followed by " << after.size();
+      EXPECT_EQ(Bits(from_bytes), Bits(general)) << text << " followed by " << after;
     }
   }
 }
 
-// TextToFloatOrZero is the general scan. The plain text read from bytes and the same
-// number with an exponent must read as exactly the same double (sign of zero included).
+// TextToFloatOrZero is the general scan: a plain text leaves it early, the same number
+// with an exponent takes the rest of it. Both, and the plain text read from bytes, must
+// read as exactly the same double (sign of zero included).
 void ExpectSameAsGeneralScan(const std::string& plain, const std::string& with_exponent) {
   const double general = TextToFloatOrZero(Widen(plain));
   ExpectBytesReadAsTheGeneralScan(plain, general);
