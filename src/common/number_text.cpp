@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/decimal_scan.h"
 #include "common/float_error.h"
 #include "common/number_format.h"
 #include "common/number_text_append.h"
-#include "common/number_text_plain.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -22,15 +22,6 @@ namespace {
 
 // ---------------------------------------------------------------------------
 // Small text helpers
-
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-int HexDigitValue(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  return -1;
-}
 
 void AppendAscii(std::u16string& out, const char* first, const char* last) {
   for (; first != last; ++first) out.push_back(static_cast<char16_t>(*first));
@@ -53,26 +44,16 @@ struct DecimalDigits {
   int exponent = 0;
 };
 
-constexpr uint64_t kPow10U64[20] = {1ULL,
-                                    10ULL,
-                                    100ULL,
-                                    1000ULL,
-                                    10000ULL,
-                                    100000ULL,
-                                    1000000ULL,
-                                    10000000ULL,
-                                    100000000ULL,
-                                    1000000000ULL,
-                                    10000000000ULL,
-                                    100000000000ULL,
-                                    1000000000000ULL,
-                                    10000000000000ULL,
-                                    100000000000000ULL,
-                                    1000000000000000ULL,
-                                    10000000000000000ULL,
-                                    100000000000000000ULL,
-                                    1000000000000000000ULL,
-                                    10000000000000000000ULL};
+using decimal_scan::IsDigit;
+using decimal_scan::kPow10Extended;
+using decimal_scan::kPow10U64;
+
+// The number of decimal digits of a value below 10^19 (1 for 0), from its bit length.
+int WholeDigitCount(uint64_t value) {
+  // floor(log10(value)) or one less
+  const int guess = static_cast<int>(std::bit_width(value | 1)) * 1233 >> 12;
+  return guess + (value >= kPow10U64[guess] ? 1 : 0);
+}
 
 constexpr uint64_t Pow5(int n) {
   uint64_t p = 1;
@@ -169,6 +150,11 @@ constexpr double kPow10Double[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1
 
 enum class GridResult { Found, NoneNear, NotChecked };
 
+// The most significant digits for which the grid is searched: decimals of this many
+// digits or fewer lie further apart than the width of a normal double's rounding
+// interval.
+constexpr int kGridMaxPrecision = std::numeric_limits<double>::digits10;
+
 // Writes the `count` decimal digits of value (which has exactly that many), two at a
 // time, as ASCII bytes or UTF-16 units; in 32-bit arithmetic once the rest fits.
 template <typename Unit>
@@ -263,12 +249,11 @@ GridResult GridDigits(double magnitude, int precision, DecimalDigits& d) {
 // are found on the exact decimal expansion and rounded here.
 DecimalDigits SignificantDigits(double magnitude, int precision) {
   char buffer[64];
-  if (precision <= 15 && magnitude >= std::numeric_limits<double>::min()) {
-    // When some decimal of `precision` (15 or fewer) digits reads back as the value,
-    // it is the value's rounding to that many digits: such decimals lie further apart
-    // than the width of a normal double's rounding interval, so at most one falls
-    // inside it, and no exact tie can lie inside it either. (Subnormals have wider
-    // intervals.)
+  if (precision <= kGridMaxPrecision && magnitude >= std::numeric_limits<double>::min()) {
+    // When some decimal of `precision` digits reads back as the value, it is the
+    // value's rounding to that many digits: such decimals lie further apart than the
+    // width of a normal double's rounding interval, so at most one falls inside it, and
+    // no exact tie can lie inside it either. (Subnormals have wider intervals.)
     DecimalDigits d;
     const GridResult grid = GridDigits(magnitude, precision, d);
     if (grid == GridResult::Found) return d;
@@ -294,6 +279,10 @@ DecimalDigits SignificantDigits(double magnitude, int precision) {
 // otherwise d.dddE[-]x with no plus sign and no leading zeros in the exponent.
 // Writes at most 48 units and returns how many.
 constexpr std::size_t kGeneralTextCapacity = 48;
+
+// The significant digits of FloatToText and FloatToFileText: of the numbers people read
+// and of those the exchange and settings files hold.
+constexpr int kGeneralPrecision = 15;
 
 std::size_t WriteGeneral(char16_t* out, const DecimalDigits& d, bool negative, char16_t separator,
                          int precision) {
@@ -384,7 +373,7 @@ std::size_t WriteGeneralText(char16_t* out, double value, int precision, char16_
   if (std::isnan(value)) return copy(u"NAN");
   if (std::isinf(value)) return copy(value < 0 ? u"-INF" : u"INF");
   if (value == 0) return copy(u"0");
-  if (precision <= 15) {
+  if (precision <= kGridMaxPrecision) {
     GridDecimal g;
     if (FindOnGrid(std::fabs(value), precision, g) == GridResult::Found && g.exponent >= 1 &&
         g.exponent <= precision) {
@@ -478,112 +467,30 @@ std::u16string FormatDecimals(int32_t decimals, double value, bool grouped) {
 // ---------------------------------------------------------------------------
 // Reading reals
 
-// Powers of ten in the extended format; 10^27 is the last one it holds exactly.
-constexpr long double kPow10Extended[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                            1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                            1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
-                                            1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-constexpr int64_t kExactPow10Limit = 27;
-constexpr int kExactMantissaDigits = plain_decimal::kMaxDigits;
-
-// A decimal number text split into its parts: value = significant digits x 10^exponent,
-// where the significant digits run from the first to the last non-zero digit.
-struct DecimalText {
-  bool negative = false;
-  bool valid = false;
-  bool zero = true;
-  uint64_t mantissa = 0;        // the significant digits, when there are at most 19
-  int64_t significant = 0;      // how many significant digits there are
-  int64_t exponent = 0;         // the power of ten of the last significant digit
-  std::size_t first_digit = 0;  // text positions of the first and last significant digit
-  std::size_t last_digit = 0;
-};
-
-// Reads [spaces][sign] digits [. digits] [(E|e) [sign] digits] up to the end of the text.
-DecimalText ScanDecimal(std::u16string_view text) {
-  DecimalText d;
-  std::size_t i = SkipSpaces(text);
-  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-    d.negative = text[i] == u'-';
-    ++i;
-  }
-  int64_t digit_index = 0;  // of every mantissa digit, counted from the first
-  int64_t integer_digits = 0;
-  int64_t last_index = 0;
-  int64_t pending_zeros = 0;  // zeros after the last non-zero digit
-  bool seen_point = false;
-  bool any_digit = false;
-  for (; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c == u'.' && !seen_point) {
-      seen_point = true;
-      continue;
-    }
-    if (!IsDigit(c)) break;
-    any_digit = true;
-    if (!seen_point) ++integer_digits;
-    const uint64_t digit = static_cast<uint64_t>(c - u'0');
-    if (digit == 0) {
-      if (!d.zero) ++pending_zeros;
-    } else {
-      if (d.zero) {
-        d.zero = false;
-        d.first_digit = i;
-        d.mantissa = digit;
-        d.significant = 1;
-      } else {
-        d.significant += pending_zeros + 1;
-        if (d.significant <= kExactMantissaDigits) {
-          d.mantissa = d.mantissa * kPow10U64[pending_zeros + 1] + digit;
-        }
-      }
-      pending_zeros = 0;
-      last_index = digit_index;
-      d.last_digit = i;
-    }
-    ++digit_index;
-  }
-  if (!any_digit) return d;
-
-  int64_t written_exponent = 0;
-  if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
-    ++i;
-    bool exponent_negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-      exponent_negative = text[i] == u'-';
-      ++i;
-    }
-    if (i >= text.size() || !IsDigit(text[i])) return d;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-      // Saturate far outside the double range; the value is decided by then.
-      if (written_exponent < 1000000000) {
-        written_exponent = written_exponent * 10 + (text[i] - u'0');
-      }
-    }
-    if (exponent_negative) written_exponent = -written_exponent;
-  }
-  if (i != text.size()) return d;
-  d.valid = true;
-  // The digit at index k stands for 10^(integer_digits - 1 - k).
-  d.exponent = integer_digits - 1 - last_index + written_exponent;
-  return d;
-}
-
 // Significant digits beyond 64 bits or powers of ten beyond the exact ones: the
-// correctly rounded double of the decimal value, read from an ASCII copy.
-long double ReadLongDecimal(std::u16string_view text, const DecimalText& d) {
-  const int64_t magnitude_exponent = d.significant + d.exponent;  // value < 10^this
+// correctly rounded double of the decimal value, read from an ASCII copy of its
+// significant digits. The text is one ScanDecimal took and d what it gave.
+[[gnu::noinline]] long double ReadLongDecimal(std::u16string_view text,
+                                              const decimal_scan::ScannedDecimal& d) {
+  // The value lies below 10^magnitude_exponent (digits is not 0: a zero has an exact value).
+  const int64_t magnitude_exponent = WholeDigitCount(d.digits) + d.exponent;
   if (magnitude_exponent > 309) throw FloatError("floating-point overflow");
   if (magnitude_exponent < -324) return 0;  // below half the smallest subnormal
   std::string ascii;
-  ascii.reserve(static_cast<std::size_t>(d.significant) + 8);
-  for (std::size_t i = d.first_digit; i <= d.last_digit; ++i) {
-    if (text[i] != u'.') ascii.push_back(static_cast<char>(text[i]));
+  ascii.reserve(text.size() + 24);
+  std::size_t i = SkipSpaces(text);
+  if (text[i] == u'-' || text[i] == u'+') ++i;
+  for (; i < text.size() && (IsDigit(text[i]) || text[i] == u'.'); ++i) {
+    if (text[i] == u'.' || (ascii.empty() && text[i] == u'0')) continue;
+    ascii.push_back(static_cast<char>(text[i]));
   }
+  while (ascii.back() == '0') ascii.pop_back();
+  // The power of ten of the last significant digit.
+  const int64_t exponent = magnitude_exponent - static_cast<int64_t>(ascii.size());
   ascii.push_back('e');
   char exponent_text[24];
   ascii.append(exponent_text,
-               std::to_chars(exponent_text, exponent_text + sizeof exponent_text, d.exponent).ptr);
+               std::to_chars(exponent_text, exponent_text + sizeof exponent_text, exponent).ptr);
   double value = 0;
   const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
@@ -591,13 +498,6 @@ long double ReadLongDecimal(std::u16string_view text, const DecimalText& d) {
     return 0;
   }
   return value;
-}
-
-// "[-|+]digits[.digits]" with 1 to 19 digits in all: the digits as a 64-bit integer
-// divided by the power of ten of the decimals, in extended precision, then rounded to
-// a double. False (value untouched) for any other text.
-bool ReadPlainDecimal(std::u16string_view text, double& value) {
-  return plain_decimal::ReadPlainDecimal(text.data(), text.data() + text.size(), value);
 }
 
 }  // namespace
@@ -659,48 +559,22 @@ std::u16string IntToText(int32_t value) {
   return out;
 }
 
-// Invalid text reads as 0. Up to 19 significant digits (trailing zeros are not
-// significant) and a power of ten up to 27: the digits, exact as a 64-bit integer,
-// are multiplied or divided by the exact power of ten in extended precision and the
-// result is rounded to a double. That rounds twice: about one value in three thousand
-// with six or more decimals lands one unit away from the nearest double (none with
-// five decimals or fewer in our trials). Longer digit strings and larger
-// powers, which the extended format cannot hold exactly, read as the nearest double.
 double TextToFloatOrZero(std::u16string_view text) {
-  // Plain decimals of up to 19 digits, the bulk of every exchange file, are read
-  // without the general scan. Trailing zeros make no difference: the digits and the
-  // power of ten are both exact in the extended format, and the product or quotient is
-  // rounded once from the same real value.
-  if (double value = 0; ReadPlainDecimal(text, value)) return value;
-  const DecimalText d = ScanDecimal(text);
-  if (!d.valid) return 0;
-  long double magnitude = 0;
-  if (d.zero) {
-    magnitude = 0;
-  } else if (d.significant <= kExactMantissaDigits && d.exponent >= -kExactPow10Limit &&
-             d.exponent <= kExactPow10Limit) {
-    const long double m = static_cast<long double>(d.mantissa);
-    magnitude = d.exponent >= 0 ? m * kPow10Extended[d.exponent] : m / kPow10Extended[-d.exponent];
-  } else {
-    magnitude = ReadLongDecimal(text, d);
-  }
+  decimal_scan::ScannedDecimal d;
+  if (!decimal_scan::ScanDecimal(text.data(), text.data() + text.size(), d)) return 0;
+  // Short digits and exact powers, the bulk of every exchange file.
+  if (decimal_scan::HasExactValue(d)) return decimal_scan::ExactDecimalValue(d);
+  const long double magnitude = ReadLongDecimal(text, d);
   return StoreDouble(d.negative ? -magnitude : magnitude);
 }
 
 std::u16string FloatToText(double value) {
-  return GeneralText(value, 15, CurrentNumberFormat().decimal_separator);
+  return GeneralText(value, kGeneralPrecision, CurrentNumberFormat().decimal_separator);
 }
 
-std::u16string FloatToFileText(double value) { return GeneralText(value, 15, u'.'); }
+std::u16string FloatToFileText(double value) { return GeneralText(value, kGeneralPrecision, u'.'); }
 
 namespace {
-
-// The number of decimal digits of a value below 10^19 (1 for 0), from its bit length.
-int WholeDigitCount(uint64_t value) {
-  // floor(log10(value)) or one less
-  const int guess = static_cast<int>(std::bit_width(value | 1)) * 1233 >> 12;
-  return guess + (value >= kPow10U64[guess] ? 1 : 0);
-}
 
 // The thousandths 0..999 as written after the point: three digits less its trailing
 // zeros, and how many are left (0 for none).
@@ -743,14 +617,19 @@ void WriteUpToEightDigits(uint32_t value, int count, char16_t* out) {
 #endif
 }
 
-// Values from 1 to below 10^12 on the grid of thousandths, the bulk of a drawing's
-// coordinates and lengths: when the decimal r / 1000 reads back as the value, it is
-// the value's rounding to 15 significant digits (it has no more than 15, and no two
-// such decimals read back as the same double), so its text is written straight from r.
-// Returns 0, having written nothing, for any other value.
+// Thousandths below this have at most the general format's significant digits.
+constexpr double kThousandthsLimit = kPow10Double[kGeneralPrecision - 3];
+static_assert(kGeneralPrecision <= kGridMaxPrecision);
+
+// Values from 1 to below kThousandthsLimit (10^12) on the grid of thousandths, the bulk
+// of a drawing's coordinates and lengths: when the decimal r / 1000 reads back as the
+// value, it is the value's rounding to the general format's significant digits (it has
+// no more than those, and no two such decimals read back as the same double), so its
+// text is written straight from r. Returns 0, having written nothing, for any other
+// value.
 std::size_t WriteThousandths(char16_t* out, double value) {
   const double magnitude = std::fabs(value);
-  if (!(magnitude >= 1 && magnitude < 1e12)) return 0;
+  if (!(magnitude >= 1 && magnitude < kThousandthsLimit)) return 0;
   const auto scaled = static_cast<uint64_t>(magnitude * 1000 + 0.5);
   if (static_cast<double>(scaled) / 1000 != magnitude) return 0;
   char16_t* p = out;
@@ -777,7 +656,7 @@ std::size_t WriteThousandths(char16_t* out, double value) {
 std::size_t WriteFloatFileText(char16_t* out, double value) {
   static_assert(kFloatTextCapacity >= kGeneralTextCapacity);
   const std::size_t length = WriteThousandths(out, value);
-  return length != 0 ? length : WriteGeneralText(out, value, 15, u'.');
+  return length != 0 ? length : WriteGeneralText(out, value, kGeneralPrecision, u'.');
 }
 
 void AppendFloatFileText(std::u16string& out, double value) {

@@ -8,6 +8,14 @@
 
 std::u16string BoolToDigitText(bool flag);
 
+// The value 0 to 15 of a hexadecimal digit (0-9, A-F, a-f); -1 for any other character.
+constexpr int HexDigitValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+
 int32_t TextToIntOrZero(std::u16string_view text);
 std::u16string IntToText(int32_t value);
 

@@ -14,11 +14,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/decimal_scan.h"
 #include "common/file_helpers.h"
 #include "common/float_error.h"
 #include "common/line_grammar.h"
 #include "common/number_text.h"
-#include "common/number_text_plain.h"
 #include "common/text_codec.h"
 #include "common/text_file.h"
 #include "exchange/byte_classes.h"
@@ -39,16 +39,10 @@ constexpr size_t kReadPieceBytes = size_t{1} << 20;
 
 constexpr size_t kMaxFields = 400;
 
-bool IsDecimalDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 // One hexadecimal digit 0..15; any other character (or none) gives 0.
 int32_t HexDigitOrZero(std::u16string_view text, size_t index) {
-  if (index >= text.size()) return 0;
-  const char16_t c = text[index];
-  if (IsDecimalDigit(c)) return c - u'0';
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  return 0;
+  const int digit = index < text.size() ? HexDigitValue(text[index]) : -1;
+  return digit < 0 ? 0 : digit;
 }
 
 std::u16string_view TailFrom(std::u16string_view text, size_t index) {
@@ -408,8 +402,8 @@ class ExchangeLineReader {
   double Num(size_t k) {
     if (k < count_ && bytes_ != nullptr) {
       double value = 0;
-      if (plain_decimal::ReadPlainDecimalBytes(bytes_ + starts_[k], bytes_ + ends_[k], bytes_end_,
-                                               value)) {
+      if (decimal_scan::ReadPlainDecimalBytes(bytes_ + starts_[k], bytes_ + ends_[k], bytes_end_,
+                                              value)) {
         return value;
       }
     }

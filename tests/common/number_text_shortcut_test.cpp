@@ -1,6 +1,6 @@
 // The shortcuts of the number texts against the general code they stand in for: plain
-// decimals read without the general scan, and numbers appended or written in place
-// instead of through a returned string.
+// decimals read from bytes without the general scan, and numbers appended or written
+// in place instead of through a returned string.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,9 +10,10 @@
 #include <random>
 #include <string>
 
+#include "common/decimal_scan.h"
 #include "common/number_text.h"
 #include "common/number_text_append.h"
-#include "common/number_text_plain.h"
+#include "support/number_grammar.h"
 
 namespace {
 
@@ -23,36 +24,31 @@ std::u16string Widen(const std::string& ascii) {
 uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 
 // Readers of bytes read plain decimals straight from them, eight bytes at a time where
-// the bytes after the text may be read: they take the same texts as the UTF-16 form,
-// never take a digit after the text, and read the double the general scan gives.
+// the bytes after the text may be read: they take exactly the plain decimals, never
+// take a digit after the text, and read the double the general scan gives.
 void ExpectBytesReadAsTheGeneralScan(const std::string& text, double general) {
-  const std::u16string wide = Widen(text);
-  double from_units = 0;
-  const bool units_taken =
-      plain_decimal::ReadPlainDecimal(wide.data(), wide.data() + wide.size(), from_units);
-  for (const std::string after : {"", "12345678901234567890"}) {
+  const bool plain = test_support::IsPlainDecimalText(Widen(text));
+  // Nothing after, more digits, or a field break as in a line.
+  for (const std::string after : {"", "12345678901234567890", " 12345678"}) {
     const std::string buffer = text + after;
     double from_bytes = 0;
-    const bool bytes_taken = plain_decimal::ReadPlainDecimalBytes(
+    const bool bytes_taken = decimal_scan::ReadPlainDecimalBytes(
         buffer.data(), buffer.data() + text.size(), buffer.data() + buffer.size(), from_bytes);
-    EXPECT_EQ(bytes_taken, units_taken) << text << " followed by " << after.size() << " digits";
+    EXPECT_EQ(bytes_taken, plain) << text << " followed by " << after;
     if (bytes_taken) {
-      EXPECT_EQ(Bits(from_bytes), Bits(general)) << text << " followed by " << after.size();
+      EXPECT_EQ(Bits(from_bytes), Bits(general)) << text << " followed by " << after;
     }
   }
 }
 
-// A leading space or an exponent sends a text through the general scan; both forms
-// must read as exactly the same double (sign of zero included) as the plain text.
+// TextToFloatOrZero is the general scan: a plain text leaves it early, the same number
+// with an exponent takes the rest of it. Both, and the plain text read from bytes, must
+// read as exactly the same double (sign of zero included).
 void ExpectSameAsGeneralScan(const std::string& plain, const std::string& with_exponent) {
-  const double fast = TextToFloatOrZero(Widen(plain));
-  std::u16string spaced = u" ";
-  spaced += Widen(plain);
-  const double general = TextToFloatOrZero(spaced);
-  EXPECT_EQ(Bits(fast), Bits(general)) << plain;
+  const double general = TextToFloatOrZero(Widen(plain));
   ExpectBytesReadAsTheGeneralScan(plain, general);
   if (!with_exponent.empty()) {
-    EXPECT_EQ(Bits(fast), Bits(TextToFloatOrZero(Widen(with_exponent))))
+    EXPECT_EQ(Bits(general), Bits(TextToFloatOrZero(Widen(with_exponent))))
         << plain << " vs " << with_exponent;
   }
 }
@@ -90,6 +86,8 @@ TEST(PlainDecimalReading, EdgeCasesMatchTheGeneralScan) {
       {"0.00000000000000001", "1e-17"},
       {"1234567890123456789.", "1234567890123456789e0"},
       {"12345678901234567890", ""},
+      {"1234567890123456.7890", ""},  // 20 digits, the last four a run of their own
+      {"12345678.123456789012", ""},
       {"1234567:", ""},
       {"12345678/", ""},
       {"123456789/", ""},
@@ -115,7 +113,8 @@ TEST(PlainDecimalReading, EdgeCasesMatchTheGeneralScan) {
 }
 
 // Random decimals of 1 to 19 digits with the point anywhere: double rounding through
-// the extended format must come out the same on both paths.
+// the extended format must come out the same from bytes, from the general scan and with
+// the point moved into an exponent.
 TEST(PlainDecimalReading, RandomDecimalsMatchTheGeneralScan) {
   std::mt19937_64 random(20261216);
   for (int trial = 0; trial < 200000; ++trial) {

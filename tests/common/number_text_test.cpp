@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <string>
+#include <system_error>
 
 #include "common/float_error.h"
 #include "common/number_format.h"
+#include "support/number_grammar.h"
 
 namespace {
 
@@ -78,6 +82,43 @@ TEST(TextToIntOrZero, ReadsDecimalAndHexFormsAndRejectsEverythingElse) {
   }
 }
 
+TEST(HexDigitValue, KnowsTheSixteenDigitsInBothCasesAndNothingElse) {
+  for (char32_t c = 0; c <= 0xFFFF; ++c) {
+    const auto unit = static_cast<char16_t>(c);
+    EXPECT_EQ(HexDigitValue(unit), test_support::GrammarHexValue(unit)) << static_cast<int>(c);
+  }
+}
+
+// Short texts over the characters the two grammars are made of, so that most of them
+// hold a sign, a point, an exponent or a hex mark somewhere: both readers take exactly
+// the texts of their grammar. Invalid texts read as 0, and valid real texts as the
+// nearest double or one unit away (the extended rule rounds twice).
+TEST(NumberGrammar, BothReadersTakeTheTextsOfTheirGrammar) {
+  constexpr std::u16string_view kAlphabet = u" +-0159.eExX$aF";
+  std::mt19937 random(4711);
+  for (int trial = 0; trial < 100000; ++trial) {
+    std::u16string text;
+    const auto length = random() % 9;
+    for (unsigned i = 0; i < length; ++i) text.push_back(kAlphabet[random() % kAlphabet.size()]);
+    const std::string shown = Narrow(text);
+    EXPECT_EQ(TextToIntOrZero(text), test_support::ReferenceInt(text)) << shown;
+    const std::optional<std::string> ascii = test_support::ValidRealText(text);
+    if (!ascii) {
+      const double value = TextToFloatOrZero(text);
+      EXPECT_TRUE(value == 0 && !std::signbit(value)) << shown;
+      continue;
+    }
+    // from_chars takes no plus sign.
+    const char* first = ascii->data() + (ascii->front() == '+' ? 1 : 0);
+    double nearest = 0;
+    const auto [end, error] = std::from_chars(first, ascii->data() + ascii->size(), nearest);
+    if (error != std::errc()) continue;  // beyond the double range either way
+    const double value = TextToFloatOrZero(text);
+    EXPECT_TRUE(value == nearest || std::nextafter(value, nearest) == nearest) << shown;
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
 TEST(IntToText, WritesPlainDecimalDigits) {
   EXPECT_EQ(IntToText(0), u"0");
   EXPECT_EQ(IntToText(42), u"42");
@@ -141,6 +182,44 @@ TEST(TextToFloatOrZero, RoundsTheExtendedQuotientToDouble) {
   // 819473646 / 10^9 rounded to the extended format lies exactly halfway between two
   // doubles, and rounds up from there: one unit above the correctly rounded double.
   EXPECT_EQ(TextToFloatOrZero(u"0.819473646"), std::nextafter(0.819473646, 1.0));
+}
+
+// Whether the extended rule or the correctly rounded reading applies is decided on the
+// significant digits, from the first to the last non-zero one, however the text writes
+// them: the pairs below differ only in leading or trailing zeros.
+TEST(TextToFloatOrZero, ChoosesTheRoundingByTheSignificantDigits) {
+  // 819473646 / 10^9 and 3053 / 10^22 through the extended format are one unit above
+  // the nearest double.
+  const double extended = std::nextafter(0.819473646, 1.0);
+  const double small_extended = std::nextafter(3053e-22, 1.0);
+  struct Case {
+    std::u16string_view text;
+    double expected;
+  };
+  const Case cases[] = {
+      {u"0.819473646", extended},
+      {u"00000000000000000000.819473646", extended},
+      {u"0.8194736460000000000000000", extended},
+      {u"-0000000000000000000000.8194736460000000000000000e0", -extended},
+      {u"81947364600000000000000000000e-29", extended},
+      // More than 19 significant digits: the nearest double, however close the value
+      // lies to a shorter decimal.
+      {u"0.8194736460000000000001", 0.819473646},
+      {u"8194736460000000000001e-22", 0.819473646},
+      {u"3053e-22", small_extended},
+      {u"3053000000000000000e-37", small_extended},  // 10^-37 written, 10^-22 significant
+      {u"30530000000000000000000e-41", small_extended},
+      // 2905 x 10^28 is beyond the exact powers: read as the nearest double, where the
+      // extended product would round twice to the next one.
+      {u"2905e28", 2905e28},
+      {u"29050e27", 2905e28},
+      {u"2905000000e22", 2905e28},
+      {u"290500000000000000000e11", 2905e28},
+      {u"0.00000000000000000000002905e54", 2905e28},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextToFloatOrZero(c.text), c.expected) << Narrow(std::u16string(c.text));
+  }
 }
 
 TEST(TextToFloatOrZero, KeepsTheSignOfZero) {

@@ -1,10 +1,11 @@
-// The number parsers and formatters against references written here from the number
-// grammar: TextToIntOrZero must agree exactly with a plain reading of the grammar;
-// TextToFloatOrZero must read invalid text as 0 and valid text within one unit in the
-// last place of the C library's correctly rounded strtod, raising FloatError (the only
-// exception allowed) exactly when the value lies beyond the double range, and give the
-// same double on the quick path for plain decimals as on the general scan. Any finite
-// double written by the formatters must read back to itself at 15 significant digits.
+// The number parsers and formatters against the plain reading of the number grammar in
+// support/number_grammar.h: TextToIntOrZero must agree with it exactly; TextToFloatOrZero
+// must read invalid text as 0 and valid text within one unit in the last place of the C
+// library's correctly rounded strtod, raising FloatError (the only exception allowed)
+// exactly when the value lies beyond the double range; the quick path of readers of
+// bytes must take exactly the plain decimals and give the same double as the general
+// scan, bit for bit. Any finite double written by the formatters must read back to
+// itself at 15 significant digits.
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -17,81 +18,16 @@
 #include <string>
 #include <string_view>
 
+#include "common/decimal_scan.h"
 #include "common/float_error.h"
 #include "common/number_text.h"
 #include "fuzz_support.h"
+#include "support/number_grammar.h"
 
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-int HexValue(char16_t c) {
-  if (IsDigit(c)) return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
-
-// Spaces, a sign, then "$", "x", "X" or "0x"/"0X" and hex digits (at most eight
-// significant, taken as a 32-bit pattern and negated by "-"), or decimal digits in the
-// 32-bit range; nothing after the number. Anything else is invalid: 0.
-int32_t ReferenceInt(std::u16string_view t) {
-  size_t i = 0;
-  while (i < t.size() && t[i] == u' ') ++i;
-  bool negative = false;
-  if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) negative = t[i++] == u'-';
-  const bool hex_mark = i < t.size() && (t[i] == u'$' || t[i] == u'x' || t[i] == u'X');
-  const bool zero_x = i + 1 < t.size() && t[i] == u'0' && (t[i + 1] == u'x' || t[i + 1] == u'X');
-  if (hex_mark || zero_x) {
-    i += hex_mark ? 1 : 2;
-    if (i == t.size()) return 0;
-    uint64_t pattern = 0;
-    for (; i < t.size(); ++i) {
-      const int v = HexValue(t[i]);
-      if (v < 0) return 0;
-      pattern = pattern * 16 + static_cast<uint64_t>(v);
-      if (pattern > 0xFFFFFFFFull) return 0;
-    }
-    const auto bits = static_cast<uint32_t>(pattern);
-    return static_cast<int32_t>(negative ? 0u - bits : bits);
-  }
-  if (i == t.size()) return 0;
-  int64_t magnitude = 0;
-  for (; i < t.size(); ++i) {
-    if (!IsDigit(t[i])) return 0;
-    magnitude = magnitude * 10 + (t[i] - u'0');
-    if (magnitude > 2147483648LL) return 0;
-  }
-  if (!negative && magnitude > 2147483647LL) return 0;
-  return static_cast<int32_t>(negative ? -magnitude : magnitude);
-}
-
-// The real-number grammar: spaces, a sign, digits with an optional "." and digits (at
-// least one digit in all), an optional exponent with at least one digit; nothing
-// after. Gives the number as ASCII for strtod, or nothing when invalid.
-std::optional<std::string> ValidRealText(std::u16string_view t) {
-  size_t i = 0;
-  while (i < t.size() && t[i] == u' ') ++i;
-  std::string ascii;
-  if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ascii += static_cast<char>(t[i++]);
-  size_t digits = 0;
-  for (; i < t.size() && IsDigit(t[i]); ++i, ++digits) ascii += static_cast<char>(t[i]);
-  if (i < t.size() && t[i] == u'.') {
-    ascii += '.';
-    for (++i; i < t.size() && IsDigit(t[i]); ++i, ++digits) ascii += static_cast<char>(t[i]);
-  }
-  if (digits == 0) return std::nullopt;
-  if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
-    ascii += 'e';
-    ++i;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ascii += static_cast<char>(t[i++]);
-    size_t exponent_digits = 0;
-    for (; i < t.size() && IsDigit(t[i]); ++i, ++exponent_digits) ascii += static_cast<char>(t[i]);
-    if (exponent_digits == 0) return std::nullopt;
-  }
-  if (i != t.size()) return std::nullopt;
-  return ascii;
-}
+using test_support::ReferenceInt;
+using test_support::ValidRealText;
 
 bool WithinOneUlp(double a, double b) {
   if (a == b) return true;
@@ -112,14 +48,40 @@ std::optional<double> FloatOrOverflow(std::u16string_view text) {
   }
 }
 
+// The quick path of readers of bytes for plain decimals, on the text narrowed to bytes
+// with nothing readable after it, followed by digits, or followed by a field break as in
+// a line: it takes exactly the plain decimals, never a byte after the text, and gives
+// the double of the general scan, bit for bit.
+void CheckPlainDecimalBytes(std::u16string_view text, const std::optional<double>& general) {
+  std::string narrow;
+  for (const char16_t c : text) {
+    if (c > 0xFF) return;
+    narrow.push_back(static_cast<char>(c));
+  }
+  const bool plain = test_support::IsPlainDecimalText(text);
+  for (const std::string_view after : {"", "1234567890123456", " 1234567.12345678"}) {
+    const std::string bytes = narrow + std::string(after);
+    double value = 0;
+    const bool taken = decimal_scan::ReadPlainDecimalBytes(
+        bytes.data(), bytes.data() + narrow.size(), bytes.data() + bytes.size(), value);
+    if (taken != plain) {
+      fuzz::Fail("the quick path for bytes takes other texts than plain decimals");
+    }
+    if (taken &&
+        (!general || std::bit_cast<uint64_t>(value) != std::bit_cast<uint64_t>(*general))) {
+      fuzz::Fail("the quick path for bytes and the general scan read a plain decimal differently");
+    }
+  }
+}
+
 void CheckFloat(std::u16string_view text) {
   const std::optional<double> value = FloatOrOverflow(text);
-  // A leading space sends any text past the quick path for plain decimals, through the
-  // general scan: both must give the same double, bit for bit.
-  const std::optional<double> general = FloatOrOverflow(u" " + std::u16string(text));
-  if (value.has_value() != general.has_value() ||
-      (value && std::bit_cast<uint64_t>(*value) != std::bit_cast<uint64_t>(*general))) {
-    fuzz::Fail("the quick path and the general scan read a real text differently");
+  CheckPlainDecimalBytes(text, value);
+  // Leading spaces are skipped and nothing else: the same double, bit for bit.
+  const std::optional<double> spaced = FloatOrOverflow(u" " + std::u16string(text));
+  if (value.has_value() != spaced.has_value() ||
+      (value && std::bit_cast<uint64_t>(*value) != std::bit_cast<uint64_t>(*spaced))) {
+    fuzz::Fail("a leading space changes the reading of a real text");
   }
   const std::optional<std::string> ascii = ValidRealText(text);
   if (!ascii) {
