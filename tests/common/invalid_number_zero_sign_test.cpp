@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/decimal_scan.h"
 #include "common/number_text.h"
-#include "common/number_text_plain.h"
 
 namespace {
 
@@ -68,16 +68,16 @@ TEST(InvalidNumberZeroSign, TextToFloatOrZeroGivesPositiveZero) {
   }
 }
 
-// The readers of plain decimals, over UTF-16 units, bytes one at a time and bytes eight
-// at a time: an invalid text is refused and the value keeps what it held.
+// The scan of UTF-16 text refuses an invalid text, and the reader of plain decimals in
+// bytes (one at a time and eight at a time) refuses it and leaves the value as it was.
 TEST(InvalidNumberZeroSign, QuickReadersRefuseAndKeepTheValue) {
   constexpr double kHeld = 7.25;
   for (const std::u16string_view text : kInvalidTexts) {
     const std::string name = Narrow(text);
-    double value = kHeld;
-    EXPECT_FALSE(plain_decimal::ReadPlainDecimal(text.data(), text.data() + text.size(), value))
+    decimal_scan::ScannedDecimal scanned;
+    EXPECT_FALSE(decimal_scan::ScanDecimal(text.data(), text.data() + text.size(), scanned))
         << name;
-    EXPECT_EQ(Bits(value), Bits(kHeld)) << name;
+    double value = kHeld;
 
     bool ascii = true;
     for (const char16_t c : text) ascii = ascii && c < 0x80;
@@ -87,8 +87,8 @@ TEST(InvalidNumberZeroSign, QuickReadersRefuseAndKeepTheValue) {
     for (const std::string& after : {std::string(), std::string(24, '0')}) {
       const std::string buffer = bytes + after;
       value = kHeld;
-      EXPECT_FALSE(plain_decimal::ReadPlainDecimalBytes(buffer.data(), buffer.data() + bytes.size(),
-                                                        buffer.data() + buffer.size(), value))
+      EXPECT_FALSE(decimal_scan::ReadPlainDecimalBytes(buffer.data(), buffer.data() + bytes.size(),
+                                                       buffer.data() + buffer.size(), value))
           << name << " followed by " << after.size() << " bytes";
       EXPECT_EQ(Bits(value), Bits(kHeld)) << name;
     }
