@@ -672,17 +672,10 @@ std::u16string FormatGroupedDecimals(int32_t decimals, double value) {
   return FormatDecimals(decimals, value, true);
 }
 
-double RoundToPrecision(int32_t decimals, int32_t mode, double value) {
-  const long double scale = (decimals >= 1 && decimals <= 14) ? kPow10Extended[decimals] : 1.0L;
-  const long double product = std::fabs(static_cast<long double>(value)) * scale;
-  const long double bias = mode == 0 ? 0.0L : (mode == 1 ? 0.9L : 0.5L);
-  const long double whole = std::trunc(product + bias);
-  const double rounded = StoreDouble(whole / scale);
-  return value < 0 ? -rounded : rounded;
-}
-
-// As RoundToPrecision, with every boundary reaching `allowance` below itself: the
-// allowance times the scale is added to the biased product before it is truncated.
+// One rule for both: the scaled magnitude plus the mode's bias (plus the allowance,
+// scaled) truncated, divided back and stored; the sign put back. With no allowance the
+// sum is the biased product itself (adding +0 to a sum that is not negative changes
+// no bit).
 double RoundToPrecisionWithin(int32_t decimals, int32_t mode, double value, double allowance) {
   const long double scale = (decimals >= 1 && decimals <= 14) ? kPow10Extended[decimals] : 1.0L;
   const long double product = std::fabs(static_cast<long double>(value)) * scale;
@@ -691,6 +684,10 @@ double RoundToPrecisionWithin(int32_t decimals, int32_t mode, double value, doub
   const long double whole = std::trunc(product + bias + reach);
   const double rounded = StoreDouble(whole / scale);
   return value < 0 ? -rounded : rounded;
+}
+
+double RoundToPrecision(int32_t decimals, int32_t mode, double value) {
+  return RoundToPrecisionWithin(decimals, mode, value, 0.0);
 }
 
 std::u16string TrimFractionZeros(std::u16string_view text) {
