@@ -66,6 +66,10 @@ inline bool WriteFileAtomically(const std::u16string& path, std::string_view byt
 std::u16string AnsiToUtf16(std::string_view bytes);
 std::string Utf16ToAnsi(std::u16string_view text);
 
+// The number of the ANSI code page those two convert with: 932 on Linux, GetACP() on
+// Windows.
+unsigned AnsiCodePage();
+
 // The user's number format, read from the regional settings (Linux: "." and ",").
 struct NumberSeparators {
   char16_t decimal = u'.';
