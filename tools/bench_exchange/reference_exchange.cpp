@@ -74,7 +74,9 @@ double ReadReal(std::u16string_view text) {
     const long double m = static_cast<long double>(whole);
     magnitude = power < 0 ? m / scale : m * scale;
   } else {
-    const std::string decimal = significant + "e" + std::to_string(power);
+    std::string decimal = significant;
+    decimal += 'e';
+    decimal += std::to_string(power);
     double value = 0;
     const auto result = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
@@ -150,45 +152,47 @@ constexpr size_t kMaxFields = 400;
 
 // A line split into fields: spaces and tabs separate them (no empty ones), other
 // control characters are dropped, a double quote (dropped) or an equals sign (kept)
-// makes the rest of the line one field.
-struct Fields {
-  std::vector<std::u16string> f;
-  size_t count() const { return f.size(); }
+// makes the rest of the line one field. The characters of all fields in one text,
+// kept from line to line.
+class Fields {
+ public:
+  size_t count() const { return ends_.size(); }
   std::u16string_view operator[](size_t k) const {
-    return k < f.size() ? std::u16string_view(f[k]) : std::u16string_view();
+    if (k >= count()) return {};
+    const size_t start = k == 0 ? 0 : ends_[k - 1];
+    return std::u16string_view(chars_).substr(start, ends_[k] - start);
   }
-};
 
-Fields Split(std::u16string_view line) {
-  Fields fields;
-  std::u16string current;
-  bool verbatim = false;
-  bool dropping = false;  // beyond the last field there is room for
-  for (const char16_t c : line) {
-    if (dropping) break;
-    if (verbatim) {
-      if (c >= 0x20) current += c;
-    } else if (c == u'"') {
-      verbatim = true;
-    } else if (c == u'=') {
-      current += c;
-      verbatim = true;
-    } else if (c == u' ' || c == u'\t') {
-      if (current.empty()) continue;
-      if (fields.f.size() + 1 == kMaxFields) {
-        dropping = true;
-        continue;
+  void Split(std::u16string_view line) {
+    chars_.clear();
+    ends_.clear();
+    size_t start = 0;  // of the current field
+    bool verbatim = false;
+    for (const char16_t c : line) {
+      if (verbatim) {
+        if (c >= 0x20) chars_ += c;
+      } else if (c == u'"') {
+        verbatim = true;
+      } else if (c == u'=') {
+        chars_ += c;
+        verbatim = true;
+      } else if (c == u' ' || c == u'\t') {
+        if (chars_.size() == start) continue;
+        if (ends_.size() + 1 == kMaxFields) break;  // the rest of the line is dropped
+        ends_.push_back(chars_.size());
+        start = chars_.size();
+      } else if (c >= 0x20) {
+        chars_ += c;
       }
-      fields.f.push_back(current);
-      current.clear();
-    } else if (c >= 0x20) {
-      current += c;
     }
+    // The last field counts even when empty, once another one came before it.
+    if (chars_.size() > start || !ends_.empty()) ends_.push_back(chars_.size());
   }
-  // The last field counts even when empty, once another one came before it.
-  if (!current.empty() || !fields.f.empty()) fields.f.push_back(current);
-  return fields;
-}
+
+ private:
+  std::u16string chars_;
+  std::vector<size_t> ends_;
+};
 
 bool StartsWith(std::u16string_view text, std::u16string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
@@ -200,7 +204,7 @@ class Reader {
   explicit Reader(TJGdata& d) : d_(d) {}
 
   void Line(std::u16string_view line) {
-    fields_ = Split(line);
+    fields_.Split(line);
     if (fields_.count() == 0) return;
     const std::u16string_view f0 = fields_[0];
     const size_t n = fields_.count();
@@ -585,16 +589,16 @@ std::u16string RealText(double value) {
     text.assign(buffer, r.ptr);
   }
   const size_t e = text.find('e');
-  std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+  std::string digits(1, text[0]);
+  digits.append(text, 2, e - 2);
   int exponent = std::stoi(text.substr(e + 1)) + 1;  // value = 0.d1d2... x 10^exponent
   const bool up = digits[15] >= '5';
   digits.resize(15);
   if (up) {
     size_t k = 15;
     while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
-    if (k == 0) {
-      digits.insert(digits.begin(), '1');
-      digits.pop_back();
+    if (k == 0) {  // all nines: a one and zeros, one place up
+      digits[0] = '1';
       ++exponent;
     } else {
       ++digits[k - 1];
@@ -604,19 +608,28 @@ std::u16string RealText(double value) {
   std::string out = value < 0 ? "-" : "";
   if (exponent >= -3 && exponent <= 15) {
     if (exponent <= 0) {
-      out += "0." + std::string(static_cast<size_t>(-exponent), '0') + digits;
+      out += "0.";
+      out.append(static_cast<size_t>(-exponent), '0');
+      out += digits;
     } else {
       const auto whole = static_cast<size_t>(exponent);
       if (digits.size() <= whole) {
-        out += digits + std::string(whole - digits.size(), '0');
+        out += digits;
+        out.append(whole - digits.size(), '0');
       } else {
-        out += digits.substr(0, whole) + "." + digits.substr(whole);
+        out.append(digits, 0, whole);
+        out += '.';
+        out.append(digits, whole);
       }
     }
   } else {
-    out += digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
-    out += "E" + std::to_string(exponent - 1);
+    out += digits[0];
+    if (digits.size() > 1) {
+      out += '.';
+      out.append(digits, 1);
+    }
+    out += 'E';
+    out += std::to_string(exponent - 1);
   }
   return std::u16string(out.begin(), out.end());
 }
