@@ -70,9 +70,12 @@ void ReportRates(benchmark::State& state, int64_t bytes, int64_t entities) {
   state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
 }
 
-// CPU seconds per pass of every run of each benchmark, and the bytes of its file, for
-// the table of library against reference at the end.
+// CPU seconds per pass of the measured runs of each benchmark (those of the most
+// iterations: the runs before them only find how many a run needs, and their first
+// pass is cold), and the bytes of its file, for the table of library against reference
+// at the end.
 struct PassTimes {
+  int64_t iterations = 0;
   std::vector<double> seconds;
   int64_t bytes = 0;
 };
@@ -91,8 +94,13 @@ void TimePasses(benchmark::State& state, const std::string& name, Pass pass) {
   const double start = platform::ProcessCpuSeconds();
   for (auto _ : state) pass();
   const double seconds = platform::ProcessCpuSeconds() - start;
-  if (state.iterations() > 0) {
-    Passes()[name].seconds.push_back(seconds / static_cast<double>(state.iterations()));
+  PassTimes& times = Passes()[name];
+  if (state.iterations() > times.iterations) {
+    times.iterations = state.iterations();
+    times.seconds.clear();
+  }
+  if (state.iterations() == times.iterations) {
+    times.seconds.push_back(seconds / static_cast<double>(state.iterations()));
   }
 }
 
@@ -163,7 +171,7 @@ double Median(std::vector<double> values) {
 }
 
 // Library and reference side by side: MB/s of the file from the median CPU time of a
-// pass over all runs, and their ratio.
+// pass over the measured runs, and their ratio.
 void PrintComparison() {
   std::printf("\n%-24s %12s %12s %8s\n", "MB/s (median CPU time)", "library", "reference", "ratio");
   for (const char* work : {"read", "buffer+write"}) {
