@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ansi_code_table.h"
 #include "common/file_helpers.h"
 #include "common/text_codec.h"
 #include "common/utf8_encode.h"
@@ -120,31 +121,56 @@ class LineEncoder {
   // UTF-8, straight into a buffer that holds the group's longest possible encoding and
   // is never initialised.
   bool WriteUtf8Group(std::span<const std::u16string_view> lines, const LineGroup& group) {
-    const size_t longest = group.units * kMaxUtf8BytesPerUnit;
-    if (longest > utf8_capacity_) {
-      utf8_buffer_.reset(new char[longest]);
-      utf8_capacity_ = longest;
-    }
-    char* out = utf8_buffer_.get();
+    char* const start = Buffer(group.units * kMaxUtf8BytesPerUnit);
+    char* out = start;
     for (size_t i = group.first; i < group.last; ++i) {
       out = WriteUtf8(lines[i], out);
       *out++ = '\r';
       *out++ = '\n';
     }
-    return sink_(
-        std::string_view(utf8_buffer_.get(), static_cast<size_t>(out - utf8_buffer_.get())));
+    return sink_(std::string_view(start, static_cast<size_t>(out - start)));
   }
 
+  // A large file is written by the table of the code page, made at the first full
+  // group of any file (a small file, such as a tool's few commands, never makes it);
+  // other files, and code pages the table cannot stand for, through the platform's
+  // converter. Both give the same bytes.
   bool WriteAnsiGroup(std::span<const std::u16string_view> lines, const LineGroup& group) {
+    if (ansi_table_ == nullptr && group.units >= kEncodePieceUnits) {
+      ansi_table_ = AnsiCodeTable::ForAnsiCodePage();
+    }
+    if (ansi_table_ != nullptr) return WriteTableGroup(lines, group);
     ansi_piece_.clear();
     return AppendAnsiGroup(lines, group.first, group.last, batch_, ascii_, ansi_piece_) &&
            sink_(ansi_piece_);
   }
 
+  bool WriteTableGroup(std::span<const std::u16string_view> lines, const LineGroup& group) {
+    char* const start = Buffer(group.units * AnsiCodeTable::kMaxBytesPerUnit);
+    char* out = start;
+    for (size_t i = group.first; i < group.last; ++i) {
+      out = IsAsciiText(lines[i]) ? WriteAsciiBytes(lines[i], out)
+                                  : ansi_table_->Encode(lines[i], out);
+      *out++ = '\r';
+      *out++ = '\n';
+    }
+    return sink_(std::string_view(start, static_cast<size_t>(out - start)));
+  }
+
+  // The buffer for a group's bytes, of at least `bytes`, never initialised.
+  char* Buffer(size_t bytes) {
+    if (bytes > buffer_capacity_) {
+      buffer_.reset(new char[bytes]);
+      buffer_capacity_ = bytes;
+    }
+    return buffer_.get();
+  }
+
   bool utf8_;
   const platform::ByteSink& sink_;
-  std::unique_ptr<char[]> utf8_buffer_;
-  size_t utf8_capacity_ = 0;
+  std::unique_ptr<char[]> buffer_;  // a group's bytes: UTF-8, or by the code page's table
+  size_t buffer_capacity_ = 0;
+  const AnsiCodeTable* ansi_table_ = nullptr;
   std::string ansi_piece_;
   std::u16string batch_;     // the non-ASCII lines of a group
   std::vector<bool> ascii_;  // of the lines of a group

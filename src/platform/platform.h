@@ -72,6 +72,10 @@ std::string Utf16ToAnsi(std::u16string_view text);
 using AnsiEncoder = std::string (*)(std::u16string_view text);
 void SetAnsiEncoderForTesting(AnsiEncoder encoder);
 
+// The number of the ANSI code page those two convert with: 932 on Linux, GetACP() on
+// Windows.
+unsigned AnsiCodePage();
+
 // The user's number format, read from the regional settings (Linux: "." and ",").
 struct NumberSeparators {
   char16_t decimal = u'.';

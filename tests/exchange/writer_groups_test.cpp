@@ -43,4 +43,28 @@ TEST(WriterGroups, FileMatchesConvertingAllLinesAtOnce) {
   }
 }
 
+// A file large enough to be written by the code page's table (groups of many lines):
+// every UTF-16 unit, in runs of consecutive units and between Japanese text, gives
+// the bytes the platform's converter gives for its line.
+TEST(WriterGroups, LargeAnsiFileHoldsEveryUnitAsThePlatformWritesIt) {
+  TJGdata d;
+  std::string expected;
+  const auto send = [&](std::u16string line) {
+    expected += platform::Utf16ToAnsi(line) + "\r\n";
+    d.SendMem(std::move(line));
+  };
+  for (int round = 0; round < 8; ++round) {
+    for (uint32_t first = 0; first < 0x10000; first += 61) {
+      std::u16string line = round % 2 == 1 ? u"ch 0 0 1 0 \"寸法" : u"";
+      for (uint32_t unit = first; unit < first + 61 && unit < 0x10000; ++unit) {
+        line += static_cast<char16_t>(unit);
+      }
+      send(std::move(line));
+      send(u"1 2 3 4");
+    }
+  }
+  ASSERT_GT(expected.size(), size_t{2} << 18);  // several groups
+  EXPECT_TRUE(d.SaveTempBytes() == expected);
+}
+
 }  // namespace

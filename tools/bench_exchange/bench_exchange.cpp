@@ -1,21 +1,28 @@
 // Throughput of the exchange library on a realistic file of a million entities:
-// decoding and reading (UTF-8 and Shift_JIS), and buffering commands and writing them.
+// decoding and reading (UTF-8 and Shift_JIS), and buffering commands and writing them;
+// each beside the plain reference reader and writer of the same format
+// (reference_exchange.h), with a table of library against reference at the end.
 // Reports MB/s (bytes of the file) and entities/s.
 //   bench_exchange [--entities=N] [benchmark options]
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "benchmark_commands.h"
 #include "common/text_codec.h"
 #include "exchange/jg_data.h"
 #include "platform/platform.h"
+#include "reference_exchange.h"
 #include "sample_exchange_file.h"
 
 namespace {
@@ -63,108 +70,123 @@ void ReportRates(benchmark::State& state, int64_t bytes, int64_t entities) {
   state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
 }
 
-void BM_Read(benchmark::State& state, SampleEncoding encoding) {
+// CPU seconds per pass of the measured runs of each benchmark (those of the most
+// iterations: the runs before them only find how many a run needs, and their first
+// pass is cold), and the bytes of its file, for the table of library against reference
+// at the end.
+struct PassTimes {
+  int64_t iterations = 0;
+  std::vector<double> seconds;
+  int64_t bytes = 0;
+};
+std::map<std::string, PassTimes>& Passes() {
+  static std::map<std::string, PassTimes> passes;
+  return passes;
+}
+
+const char* EncodingName(SampleEncoding encoding) {
+  return encoding == SampleEncoding::ShiftJis ? "ShiftJis" : "Utf8";
+}
+
+// Runs one pass per iteration and keeps its CPU time under the name.
+template <typename Pass>
+void TimePasses(benchmark::State& state, const std::string& name, Pass pass) {
+  const double start = platform::ProcessCpuSeconds();
+  for (auto _ : state) pass();
+  const double seconds = platform::ProcessCpuSeconds() - start;
+  PassTimes& times = Passes()[name];
+  if (state.iterations() > times.iterations) {
+    times.iterations = state.iterations();
+    times.seconds.clear();
+  }
+  if (state.iterations() == times.iterations) {
+    times.seconds.push_back(seconds / static_cast<double>(state.iterations()));
+  }
+}
+
+// The library's reader, or the plain reference reader of the same format.
+void ReadSample(benchmark::State& state, SampleEncoding encoding, bool reference) {
   const SampleOnDisk& sample = Sample(encoding);
   const std::u16string path = PathText(sample.path);
   int64_t read = 0;
-  for (auto _ : state) {
+  const std::string name =
+      std::string(reference ? "reference" : "library") + " read " + EncodingName(encoding);
+  TimePasses(state, name, [&] {
     TJGdata jg;
-    if (!jg.OpenTempFile(path)) state.SkipWithError("file not read");
+    const bool ok = reference ? reference_exchange::ReadFile(path, jg) : jg.OpenTempFile(path);
+    if (!ok) state.SkipWithError("file not read");
     read = jg.EntN;
     benchmark::DoNotOptimize(jg.EntLineN);
-  }
+  });
   if (read != sample.entities) state.SkipWithError("entity count differs from the sample");
+  Passes()[name].bytes = sample.bytes;
   ReportRates(state, sample.bytes, sample.entities);
 }
 
-// Emits every entity of a loaded sample as commands, restating its attributes as a
-// tool does, then writes the buffer.
-void EmitAndSave(TJGdata& source, TJGdata& out, const std::u16string& path) {
-  out.S_Init();
-  for (int32_t p = 0; p < source.EntN; ++p) {
-    const TJwwEntNo entry = source.EntNo[static_cast<size_t>(p)];
-    const auto i = static_cast<size_t>(entry.no);
-    const auto restate = [&](const TJwwEntAttr& at) {
-      out.S_LGrp(at.LGrp);
-      out.S_Lay(at.Lay);
-      out.S_Col(at.Col, 0);
-      out.S_Ltp(at.Ltp, 0);
-      out.S_Attr(at.Attr);
-    };
-    switch (entry.yn) {
-      case kKindLine: {
-        const TJwwEntLine& l = source.EntLine[i];
-        restate(l.att);
-        out.S_Line(l.x1, l.y1, l.x2, l.y2);
-        break;
-      }
-      case kKindCircle: {
-        const TJwwEntCircle& c = source.EntCirc[i];
-        restate(c.att);
-        out.S_Circle(c.cx, c.cy, c.cr);
-        break;
-      }
-      case kKindArc: {
-        const TJwwEntArc& a = source.EntArc[i];
-        restate(a.att);
-        out.S_Arc(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka);
-        break;
-      }
-      case kKindText: {
-        const TJwwEntText& t = source.EntText[i];
-        out.S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col, 0);
-        out.S_Font(t.fo);
-        out.S_Text(t.no, t.x1, t.y1, t.x2, t.y2, t.st);
-        break;
-      }
-      case kKindPoint: {
-        const TJwwEntPnt& pt = source.EntPnt[i];
-        out.S_PCol(pt.att.Col, 0);
-        out.S_Ten(pt.px, pt.py);
-        break;
-      }
-      case kKindMark: {
-        const TJwwEntMark& m = source.EntMark[i];
-        out.S_Mark(m.px, m.py, m.bai, m.ang, m.cod);
-        break;
-      }
-      case kKindDim: {
-        const TJwwEntDim& d = source.EntDim[i];
-        restate(d.att);
-        out.S_Dim(d.lin.x1, d.lin.y1, d.lin.x2, d.lin.y2, d.txt.x1, d.txt.y1, d.txt.x2, d.txt.y2,
-                  d.txt.st);
-        break;
-      }
-      case kKindSolid4: {
-        const TJwwEntSld4& s = source.EntSld4[i];
-        out.S_SCol(s.Color);
-        out.S_Solid4(s.x1, s.y1, s.x2, s.y2, s.x3, s.y3, s.x4, s.y4);
-        break;
-      }
-      case kKindSolidC: {
-        const TJwwEntSldC& s = source.EntSldC[i];
-        out.S_SolidC(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.fl);
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  if (!out.SaveTempFile(path)) std::abort();
+void BM_Read(benchmark::State& state, SampleEncoding encoding) {
+  ReadSample(state, encoding, false);
+}
+void BM_ReferenceRead(benchmark::State& state, SampleEncoding encoding) {
+  ReadSample(state, encoding, true);
 }
 
-void BM_BufferAndWrite(benchmark::State& state, SampleEncoding encoding) {
+// Buffers a command for every entity of the loaded sample and writes the file, through
+// the library or through the plain reference writer.
+void BufferAndWriteSample(benchmark::State& state, SampleEncoding encoding, bool reference) {
   const SampleOnDisk& sample = Sample(encoding);
   TJGdata source;
   source.OpenTempFile(PathText(sample.path));
   const std::filesystem::path out_path = BenchFolder() / "out.txt";
   const std::u16string out = PathText(out_path);
-  for (auto _ : state) {
-    TJGdata jg;
-    jg.MojiCode = source.MojiCode;
-    EmitAndSave(source, jg, out);
+  const std::string name =
+      std::string(reference ? "reference" : "library") + " buffer+write " + EncodingName(encoding);
+  TimePasses(state, name, [&] {
+    bool written = false;
+    if (reference) {
+      written = reference_exchange::WriteBenchmarkCommands(source, out);
+    } else {
+      TJGdata jg;
+      jg.MojiCode = source.MojiCode;
+      EmitBenchmarkCommands(source, jg);
+      written = jg.SaveTempFile(out);
+    }
+    if (!written) state.SkipWithError("file not written");
+  });
+  const auto bytes = static_cast<int64_t>(std::filesystem::file_size(out_path));
+  Passes()[name].bytes = bytes;
+  ReportRates(state, bytes, source.EntN);
+}
+
+void BM_BufferAndWrite(benchmark::State& state, SampleEncoding encoding) {
+  BufferAndWriteSample(state, encoding, false);
+}
+void BM_ReferenceBufferAndWrite(benchmark::State& state, SampleEncoding encoding) {
+  BufferAndWriteSample(state, encoding, true);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Library and reference side by side: MB/s of the file from the median CPU time of a
+// pass over the measured runs, and their ratio.
+void PrintComparison() {
+  std::printf("\n%-24s %12s %12s %8s\n", "MB/s (median CPU time)", "library", "reference", "ratio");
+  for (const char* work : {"read", "buffer+write"}) {
+    for (const char* encoding : {"Utf8", "ShiftJis"}) {
+      const std::string what = std::string(" ") + work + " " + encoding;
+      const auto library = Passes().find("library" + what);
+      const auto reference = Passes().find("reference" + what);
+      if (library == Passes().end() || reference == Passes().end()) continue;
+      const auto rate = [](const PassTimes& p) {
+        return static_cast<double>(p.bytes) / 1e6 / Median(p.seconds);
+      };
+      std::printf("%-24s %12.1f %12.1f %8.2f\n", what.c_str() + 1, rate(library->second),
+                  rate(reference->second), rate(library->second) / rate(reference->second));
+    }
   }
-  ReportRates(state, static_cast<int64_t>(std::filesystem::file_size(out_path)), source.EntN);
 }
 
 BENCHMARK_CAPTURE(BM_Read, Utf8, SampleEncoding::Utf8WithMark)->Unit(benchmark::kMillisecond);
@@ -172,6 +194,14 @@ BENCHMARK_CAPTURE(BM_Read, ShiftJis, SampleEncoding::ShiftJis)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_BufferAndWrite, Utf8, SampleEncoding::Utf8WithMark)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BufferAndWrite, ShiftJis, SampleEncoding::ShiftJis)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReferenceRead, Utf8, SampleEncoding::Utf8WithMark)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReferenceRead, ShiftJis, SampleEncoding::ShiftJis)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReferenceBufferAndWrite, Utf8, SampleEncoding::Utf8WithMark)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReferenceBufferAndWrite, ShiftJis, SampleEncoding::ShiftJis)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -183,6 +213,7 @@ int main(int argc, char** argv) {
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  PrintComparison();
   benchmark::Shutdown();
   std::error_code ignored;
   std::filesystem::remove_all(BenchFolder(), ignored);

@@ -114,6 +114,33 @@ class Converter {
     return true;
   }
   void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+  // The bytes of one UTF-16 unit at code (room for `room`) and how many; 0 when it
+  // does not convert on its own (a character the code page lacks, a surrogate).
+  size_t ConvertUnit(char16_t unit, char* code, size_t room) {
+    if (!valid()) return 0;
+    char utf16[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    char* src = utf16;
+    size_t src_left = sizeof utf16;
+    char* dst = code;
+    size_t dst_left = room;
+    const size_t rc = iconv(cd_, &src, &src_left, &dst, &dst_left);
+    Reset();
+    return rc == static_cast<size_t>(-1) || src_left != 0 ? 0 : room - dst_left;
+  }
+  // Whether the bytes read back as exactly the one unit.
+  bool DecodesToUnit(const char* code, size_t length, char16_t unit) {
+    if (!valid()) return false;
+    char utf16[8];
+    char* src = const_cast<char*>(code);
+    size_t src_left = length;
+    char* dst = utf16;
+    size_t dst_left = sizeof utf16;
+    const size_t rc = iconv(cd_, &src, &src_left, &dst, &dst_left);
+    Reset();
+    return rc != static_cast<size_t>(-1) && src_left == 0 && sizeof utf16 - dst_left == 2 &&
+           static_cast<unsigned char>(utf16[0]) == (unit & 0xFF) &&
+           static_cast<unsigned char>(utf16[1]) == (unit >> 8);
+  }
   // Converts the whole input: where a sequence cannot be converted, writes
   // `replacement` and goes on after `skip` bytes. Nothing when the descriptor is invalid.
   std::string ConvertAll(std::string_view input, std::string_view replacement, size_t skip) {
@@ -323,13 +350,15 @@ std::string Utf16ToAnsi(std::u16string_view text) {
       out.push_back(static_cast<char>(unit));
       continue;
     }
-    const std::string utf16 = Utf16LeBytes(std::u16string_view(&unit, 1));
-    const std::string code = encoder.ConvertAll(utf16, kDefaultCharacter, 2);
-    const bool same = decoder.ConvertAll(code, kReplacementCharacter, 1) == utf16;
-    out += same ? std::string_view(code) : kDefaultCharacter;
+    char code[8];
+    const size_t length = encoder.ConvertUnit(unit, code, sizeof code);
+    const bool same = length > 0 && decoder.DecodesToUnit(code, length, unit);
+    out += same ? std::string_view(code, length) : kDefaultCharacter;
   }
   return out;
 }
+
+unsigned AnsiCodePage() { return 932; }
 
 NumberSeparators UserNumberSeparators() { return NumberSeparators{u'.', u","}; }
 

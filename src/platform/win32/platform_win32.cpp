@@ -237,6 +237,8 @@ std::string Utf16ToAnsi(std::u16string_view text) {
   return out;
 }
 
+unsigned AnsiCodePage() { return GetACP(); }
+
 NumberSeparators UserNumberSeparators() {
   NumberSeparators result;
   wchar_t buffer[8] = {};
