@@ -78,6 +78,9 @@ std::unique_ptr<AnsiCodeTable> AnsiCodeTable::Build() {
 }
 
 const AnsiCodeTable* AnsiCodeTable::ForAnsiCodePage() {
+  // Asked first, so that a test's own encoder in force at the first call neither
+  // gets the table nor leaves the process without one.
+  if (platform::AnsiCodePage() != 932) return nullptr;
   static const std::unique_ptr<AnsiCodeTable> table = Build();
   return table.get();
 }

@@ -73,7 +73,8 @@ using AnsiEncoder = std::string (*)(std::u16string_view text);
 void SetAnsiEncoderForTesting(AnsiEncoder encoder);
 
 // The number of the ANSI code page those two convert with: 932 on Linux, GetACP() on
-// Windows.
+// Windows; 0 while a test's encoder stands in for the platform's (no code page's table
+// can stand for it).
 unsigned AnsiCodePage();
 
 // The user's number format, read from the regional settings (Linux: "." and ",").

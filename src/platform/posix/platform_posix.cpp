@@ -358,7 +358,7 @@ std::string Utf16ToAnsi(std::u16string_view text) {
   return out;
 }
 
-unsigned AnsiCodePage() { return 932; }
+unsigned AnsiCodePage() { return g_ansi_encoder != nullptr ? 0 : 932; }
 
 NumberSeparators UserNumberSeparators() { return NumberSeparators{u'.', u","}; }
 

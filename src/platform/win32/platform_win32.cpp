@@ -237,7 +237,7 @@ std::string Utf16ToAnsi(std::u16string_view text) {
   return out;
 }
 
-unsigned AnsiCodePage() { return GetACP(); }
+unsigned AnsiCodePage() { return g_ansi_encoder.load() != nullptr ? 0 : GetACP(); }
 
 NumberSeparators UserNumberSeparators() {
   NumberSeparators result;
