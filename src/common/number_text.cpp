@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "common/decimal_scan.h"
+#include "common/exact_decimal.h"
 #include "common/float_error.h"
 #include "common/number_format.h"
 #include "common/number_text_append.h"
@@ -63,20 +64,6 @@ constexpr uint64_t Pow5(int n) {
 
 void StripTrailingZeros(DecimalDigits& d) {
   while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-}
-
-// Reads the output of std::to_chars in scientific form ("d.ddde+XX").
-DecimalDigits ParseScientific(const char* first, const char* last) {
-  DecimalDigits d;
-  const char* p = first;
-  for (; p != last && *p != 'e'; ++p) {
-    if (*p != '.') d.digits[d.count++] = *p;
-  }
-  int exponent = 0;
-  if (p != last) std::from_chars(p + (p[1] == '+' ? 2 : 1), last, exponent);
-  d.exponent = exponent + 1;
-  StripTrailingZeros(d);
-  return d;
 }
 
 // When the exact binary value of a positive double has at most 19 significant
@@ -245,34 +232,28 @@ GridResult GridDigits(double magnitude, int precision, DecimalDigits& d) {
 }
 
 // The value rounded to `precision` (1 to 18) significant digits, halves away from
-// zero. std::to_chars is correctly rounded but breaks exact ties to even, so ties
-// are found on the exact decimal expansion and rounded here.
+// zero, as the exact binary value gives it.
 DecimalDigits SignificantDigits(double magnitude, int precision) {
-  char buffer[64];
   if (precision <= kGridMaxPrecision && magnitude >= std::numeric_limits<double>::min()) {
     // When some decimal of `precision` digits reads back as the value, it is the
     // value's rounding to that many digits: such decimals lie further apart than the
     // width of a normal double's rounding interval, so at most one falls inside it, and
     // no exact tie can lie inside it either. (Subnormals have wider intervals.)
     DecimalDigits d;
-    const GridResult grid = GridDigits(magnitude, precision, d);
-    if (grid == GridResult::Found) return d;
-    if (grid == GridResult::NotChecked) {
-      const auto shortest =
-          std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-      d = ParseScientific(buffer, shortest.ptr);
-      if (d.count <= precision) return d;
-    }
+    if (GridDigits(magnitude, precision, d) == GridResult::Found) return d;
   }
   uint64_t exact_digits = 0;
   int exponent10 = 0;
   if (ExactShortDecimal(magnitude, exact_digits, exponent10)) {
     return RoundExactDecimal(exact_digits, exponent10, precision);
   }
-  // More than 19 exact digits: never a tie at 18 or fewer, so to_chars rounds right.
-  const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                     std::chars_format::scientific, precision - 1);
-  return ParseScientific(buffer, rounded.ptr);
+  const RoundedDecimal rounded = RoundToSignificantDigits(magnitude, precision);
+  DecimalDigits d;
+  WriteDigits(rounded.digits, d.digits, precision);
+  d.count = precision;
+  d.exponent = precision + rounded.exponent10;
+  StripTrailingZeros(d);
+  return d;
 }
 
 // The general format: plain notation for decimal exponents -3 to `precision`,

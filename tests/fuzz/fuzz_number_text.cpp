@@ -5,9 +5,13 @@
 // exactly when the value lies beyond the double range; the quick path of readers of
 // bytes must take exactly the plain decimals and give the same double as the general
 // scan, bit for bit. Any finite double written by the formatters must read back to
-// itself at 15 significant digits.
+// itself at 15 significant digits. The exact decimal rounding must give, at every
+// precision from 1 to 18, the digits std::to_chars gives (away from zero at an exact
+// tie, where to_chars goes to even), and the file form must write the digits of that
+// rounding at 15.
 #include <bit>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +23,7 @@
 #include <string_view>
 
 #include "common/decimal_scan.h"
+#include "common/exact_decimal.h"
 #include "common/float_error.h"
 #include "common/number_text.h"
 #include "fuzz_support.h"
@@ -28,6 +33,108 @@ namespace {
 
 using test_support::ReferenceInt;
 using test_support::ValidRealText;
+
+// A positive decimal as its significant digits (no leading or trailing zeros) and the
+// power of ten of the first.
+struct Significant {
+  std::string digits;
+  int exponent = 0;
+  bool operator==(const Significant&) const = default;
+};
+
+void TrimZeros(Significant& s) {
+  while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
+}
+
+// Reads the scientific form std::to_chars writes ("d.ddde+XX").
+Significant ReadScientific(const char* first, const char* last) {
+  Significant s;
+  const char* p = first;
+  for (; p != last && *p != 'e'; ++p) {
+    if (*p != '.') s.digits.push_back(*p);
+  }
+  if (p != last) std::from_chars(p + (p[1] == '+' ? 2 : 1), last, s.exponent);
+  TrimZeros(s);
+  return s;
+}
+
+// The exact binary value of a positive double: every double has at most 767
+// significant decimal digits.
+Significant ExactValue(double magnitude) {
+  char buffer[1200];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 1100);
+  return ReadScientific(buffer, end.ptr);
+}
+
+Significant FromRounded(const RoundedDecimal& r) {
+  Significant s;
+  s.digits = std::to_string(r.digits);
+  s.exponent = r.exponent10 + static_cast<int>(s.digits.size()) - 1;
+  TrimZeros(s);
+  return s;
+}
+
+// The correct rounding to `precision` digits: std::to_chars's, except at an exact tie
+// (the exact value has one digit more, a 5), which goes away from zero.
+Significant ReferenceRounding(double magnitude, const Significant& exact, int precision) {
+  const auto digits = static_cast<size_t>(precision);
+  if (exact.digits.size() == digits + 1 && exact.digits.back() == '5') {
+    RoundedDecimal up;
+    up.digits = std::stoull(exact.digits.substr(0, digits)) + 1;
+    up.exponent10 = exact.exponent - (precision - 1);
+    return FromRounded(up);
+  }
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                 std::chars_format::scientific, precision - 1);
+  return ReadScientific(buffer, end.ptr);
+}
+
+// The significant digits of a general-format text: "-", digits with "." and an
+// optional "E" exponent.
+Significant ReadGeneralText(std::u16string_view text) {
+  Significant s;
+  int point = -1;
+  int exponent = 0;
+  size_t i = text.starts_with(u'-') ? 1 : 0;
+  int position = 0;  // digits read so far
+  int first = -1;    // position of the first nonzero digit
+  for (; i < text.size() && text[i] != u'E'; ++i) {
+    if (text[i] == u'.') {
+      point = position;
+      continue;
+    }
+    if (first < 0 && text[i] == u'0') {
+      ++position;
+      continue;
+    }
+    if (first < 0) first = position;
+    s.digits.push_back(static_cast<char>(text[i]));
+    ++position;
+  }
+  if (i < text.size()) {
+    std::string ascii(text.begin() + static_cast<std::ptrdiff_t>(i) + 1, text.end());
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), exponent);
+  }
+  if (point < 0) point = position;
+  s.exponent = point - first - 1 + exponent;
+  TrimZeros(s);
+  return s;
+}
+
+void CheckRounding(double d) {
+  if (!std::isfinite(d) || d == 0) return;
+  const double magnitude = std::fabs(d);
+  const Significant exact = ExactValue(magnitude);
+  for (int precision = 1; precision <= 18; ++precision) {
+    const Significant expected = ReferenceRounding(magnitude, exact, precision);
+    if (FromRounded(RoundToSignificantDigits(magnitude, precision)) != expected)
+      fuzz::Fail("exact decimal rounding differs from the correct rounding");
+    if (precision == 15 && ReadGeneralText(FloatToFileText(d)) != expected)
+      fuzz::Fail("file form does not write the rounding to 15 digits");
+  }
+}
 
 bool WithinOneUlp(double a, double b) {
   if (a == b) return true;
@@ -100,12 +207,14 @@ void CheckFloat(std::u16string_view text) {
     return;
   }
   if (!WithinOneUlp(*value, expected)) fuzz::Fail("real text read wrongly");
+  CheckRounding(*value);
 }
 
 // A finite double through every formatter: no exception but FloatError near the top
 // of the range, and the file form reads back to the same 15 significant digits.
 void CheckDouble(double d, int32_t decimals) {
   if (!std::isfinite(d)) return;
+  CheckRounding(d);
   const std::u16string text = FloatToFileText(d);
   if (FloatToText(d) != text) fuzz::Fail("the two general forms differ with '.'");
   try {
