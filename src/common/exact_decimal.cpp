@@ -4,28 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/decimal_scan.h"
+
 namespace {
 
-constexpr uint64_t kPow10[20] = {1ULL,
-                                 10ULL,
-                                 100ULL,
-                                 1000ULL,
-                                 10000ULL,
-                                 100000ULL,
-                                 1000000ULL,
-                                 10000000ULL,
-                                 100000000ULL,
-                                 1000000000ULL,
-                                 10000000000ULL,
-                                 100000000000ULL,
-                                 1000000000000ULL,
-                                 10000000000000ULL,
-                                 100000000000000ULL,
-                                 1000000000000000ULL,
-                                 10000000000000000ULL,
-                                 100000000000000000ULL,
-                                 1000000000000000000ULL,
-                                 10000000000000000000ULL};
+using decimal_scan::kPow10U64;
 
 constexpr int kMaxPow10PerStep = 9;  // 10^9 is the largest power of ten below 2^32
 
@@ -52,9 +35,9 @@ class BigUnsigned {
 
   void MultiplyByPow10(int n) {
     for (; n >= kMaxPow10PerStep; n -= kMaxPow10PerStep) {
-      MultiplyBy(static_cast<uint32_t>(kPow10[kMaxPow10PerStep]));
+      MultiplyBy(static_cast<uint32_t>(kPow10U64[kMaxPow10PerStep]));
     }
-    if (n > 0) MultiplyBy(static_cast<uint32_t>(kPow10[n]));
+    if (n > 0) MultiplyBy(static_cast<uint32_t>(kPow10U64[n]));
   }
 
   void ShiftLeft(int bits) {
@@ -91,9 +74,9 @@ class BigUnsigned {
   // floor(number / 10^n): dividing the floor again loses nothing.
   void DivideByPow10(int n) {
     for (; n >= kMaxPow10PerStep; n -= kMaxPow10PerStep) {
-      DivideBy(static_cast<uint32_t>(kPow10[kMaxPow10PerStep]));
+      DivideBy(static_cast<uint32_t>(kPow10U64[kMaxPow10PerStep]));
     }
-    if (n > 0) DivideBy(static_cast<uint32_t>(kPow10[n]));
+    if (n > 0) DivideBy(static_cast<uint32_t>(kPow10U64[n]));
   }
 
   bool Bit(int index) const {
@@ -137,7 +120,7 @@ Quotient QuotientByPow10(uint64_t m, int e, int k) {
   Quotient q;
   if (k <= 0 && e >= 0) {
     // A whole number times 10^-k: no rest.
-    q.whole = (m << e) * kPow10[-k];
+    q.whole = (m << e) * kPow10U64[-k];
   } else if (k <= 0) {
     // (m x 10^-k) / 2^s: the quotient is the bits from s up, the half is bit s - 1.
     const int s = -e;
@@ -148,7 +131,7 @@ Quotient QuotientByPow10(uint64_t m, int e, int k) {
   } else if (e < 0) {
     // m / (10^k x 2^s): the value is below 2^52 and the quotient at least 1, so the
     // divisor is no larger than m.
-    const uint64_t divisor = kPow10[k] << -e;
+    const uint64_t divisor = kPow10U64[k] << -e;
     q.whole = m / divisor;
     const uint64_t rest = m % divisor;
     q.half_or_more = rest >= divisor - rest;
@@ -180,15 +163,15 @@ RoundedDecimal RoundToSignificantDigits(double value, int precision) {
   const int lowest = FloorLog10Pow2(b);
   int k = lowest - precision + 1;
   Quotient q = QuotientByPow10(m, e, k);
-  if (q.whole >= kPow10[precision]) {
+  if (q.whole >= kPow10U64[precision]) {
     // One digit too many: it decides the rounding (what lies below it cannot reach
     // the next half).
     q.half_or_more = q.whole % 10 >= 5;
     q.whole /= 10;
     ++k;
   }
-  if (q.half_or_more && ++q.whole == kPow10[precision]) {
-    q.whole = kPow10[precision - 1];
+  if (q.half_or_more && ++q.whole == kPow10U64[precision]) {
+    q.whole = kPow10U64[precision - 1];
     ++k;
   }
   return {q.whole, k};
