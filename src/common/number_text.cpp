@@ -56,78 +56,8 @@ int WholeDigitCount(uint64_t value) {
   return guess + (value >= kPow10U64[guess] ? 1 : 0);
 }
 
-constexpr uint64_t Pow5(int n) {
-  uint64_t p = 1;
-  for (int i = 0; i < n; ++i) p *= 5;
-  return p;
-}
-
 void StripTrailingZeros(DecimalDigits& d) {
   while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-}
-
-// When the exact binary value of a positive double has at most 19 significant
-// decimal digits, gives them as value = digits x 10^exponent10 (digits without
-// trailing zeros). Every double has a finite decimal expansion; only short ones can
-// be exact ties at 18 significant digits or fewer, which are all this is used for.
-bool ExactShortDecimal(double value, uint64_t& digits, int& exponent10) {
-  int binary_exponent = 0;
-  const double fraction = std::frexp(value, &binary_exponent);
-  uint64_t mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
-  int e = binary_exponent - 53;
-  const int zero_bits = std::countr_zero(mantissa);
-  mantissa >>= zero_bits;
-  e += zero_bits;
-  if (e < 0) {
-    // mantissa / 2^f == mantissa * 5^f / 10^f, an odd multiple of 5: no trailing zeros.
-    const int f = -e;
-    if (f > 27) return false;
-    const uint64_t p5 = Pow5(f);
-    if (mantissa > (kPow10U64[19] - 1) / p5) return false;
-    digits = mantissa * p5;
-    exponent10 = -f;
-    return true;
-  }
-  // A whole number mantissa * 2^e: move the factors 5 of the mantissa into 10^j.
-  int j = 0;
-  while (j < e && mantissa % 5 == 0) {
-    mantissa /= 5;
-    ++j;
-  }
-  const int shift = e - j;
-  if (shift > std::countl_zero(mantissa)) return false;  // 2^64 or more
-  const uint64_t whole = mantissa << shift;
-  if (whole >= kPow10U64[19]) return false;
-  // No decimal zeros at the end: either the shift is 0 and the odd mantissa is left,
-  // or every factor 5 went into 10^j.
-  digits = whole;
-  exponent10 = j;
-  return true;
-}
-
-// Rounds an exact decimal to `precision` significant digits, halves away from zero.
-DecimalDigits RoundExactDecimal(uint64_t digits, int exponent10, int precision) {
-  DecimalDigits d;
-  char* end = std::to_chars(d.digits, d.digits + sizeof d.digits, digits).ptr;
-  d.count = static_cast<int>(end - d.digits);
-  d.exponent = d.count + exponent10;
-  if (d.count > precision) {
-    const bool round_up = d.digits[precision] >= '5';
-    d.count = precision;
-    if (round_up) {
-      int i = precision - 1;
-      while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
-      if (i >= 0) {
-        ++d.digits[i];
-      } else {
-        d.digits[0] = '1';
-        d.count = 1;
-        ++d.exponent;
-      }
-    }
-  }
-  StripTrailingZeros(d);
-  return d;
 }
 
 // Powers of ten that doubles hold exactly.
@@ -241,11 +171,6 @@ DecimalDigits SignificantDigits(double magnitude, int precision) {
     // no exact tie can lie inside it either. (Subnormals have wider intervals.)
     DecimalDigits d;
     if (GridDigits(magnitude, precision, d) == GridResult::Found) return d;
-  }
-  uint64_t exact_digits = 0;
-  int exponent10 = 0;
-  if (ExactShortDecimal(magnitude, exact_digits, exponent10)) {
-    return RoundExactDecimal(exact_digits, exponent10, precision);
   }
   const RoundedDecimal rounded = RoundToSignificantDigits(magnitude, precision);
   DecimalDigits d;
