@@ -6,8 +6,10 @@
 // ScanPlainDecimalBytes, eight or sixteen bytes at a time, and get exactly the double
 // TextToFloatOrZero gives.
 
+#include <cfloat>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "common/bit_ops.h"
 
@@ -72,6 +74,35 @@ inline bool HasExactValue(const ScannedDecimal& d) {
   return !d.too_long && d.exponent >= -kMaxExactPower && d.exponent <= kMaxExactPower;
 }
 
+// Powers of ten in double precision, all exact.
+inline constexpr double kPow10Double[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+
+// Whether digits x 10^power, rounded to the extended format and then to a double (the
+// rule below), is the quotient digits / 10^-power rounded once to a double, for every
+// digits: true for up to four decimals when digits is exact as a double. Processors
+// whose double arithmetic keeps extended precision (x87) would round twice, so there
+// the rule always takes the extended path.
+//
+// Why one rounding gives the same double: the two roundings differ only when the
+// extended value is a midpoint m = M x 2^e between two doubles (M odd, 2^53 <= M <
+// 2^54) that the quotient q = digits / 10^k is not, that is when 0 < |q - m| <= 2^(e-11),
+// half a unit of the extended format at m. With digits <= 2^53 and k >= 1, m >= 2^(53+e)
+// lies that close to q < 2^53 / 10^k, so 2^e < 10^-k and e < -k; then
+// q - m = (digits x 2^(-e-k) - M x 5^k) / (5^k x 2^-e), a non-zero integer over
+// 5^k x 2^-e, so |q - m| >= 2^e / 5^k, which exceeds 2^(e-11) while 5^k < 2^11, that is
+// for k <= 4. With k = 0 the digits are the double itself.
+inline constexpr int kMaxSingleRoundingDecimals = 4;
+static_assert(std::size(kPow10Double) == kMaxSingleRoundingDecimals + 1);
+inline bool HasSingleRoundingQuotient(uint64_t digits, int power) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+  return power <= 0 && power >= -kMaxSingleRoundingDecimals && digits <= (uint64_t{1} << 53);
+#else
+  static_cast<void>(digits);
+  static_cast<void>(power);
+  return false;
+#endif
+}
+
 // The rule for every number that HasExactValue: the digits, exact as a 64-bit integer,
 // multiplied or divided by the exact power of ten in extended precision, then rounded to
 // a double. That rounds twice: about one value in three thousand with six or more
@@ -80,17 +111,23 @@ inline bool HasExactValue(const ScannedDecimal& d) {
 // difference: digits and power are exact either way, and the one extended product or
 // quotient is rounded from the same real value.
 inline double ExactDecimalValue(const ScannedDecimal& d) {
-  const long double whole = static_cast<long double>(d.digits);
   const auto power = static_cast<int>(d.exponent);
-  long double magnitude = 0;
-  if (power < 0) [[likely]] {  // decimals, as most numbers of a drawing have
-    magnitude = whole / kPow10Extended[-power];
+  double rounded = 0;
+  if (HasSingleRoundingQuotient(d.digits, power)) [[likely]] {
+    // Most numbers of a drawing: the same double from one division in double precision.
+    rounded = static_cast<double>(d.digits) / kPow10Double[-power];
   } else {
-    magnitude = whole * kPow10Extended[power];
+    const long double whole = static_cast<long double>(d.digits);
+    long double magnitude = 0;
+    if (power < 0) {
+      magnitude = whole / kPow10Extended[-power];
+    } else {
+      magnitude = whole * kPow10Extended[power];
+    }
+    rounded = static_cast<double>(magnitude);
   }
   // The sign by its bit, not by a branch: signs of coordinates follow no pattern a
   // processor could predict. Rounding is symmetric, so this is the negated value.
-  const double rounded = static_cast<double>(magnitude);
   return BitCast<double>(BitCast<uint64_t>(rounded) | static_cast<uint64_t>(d.negative) << 63);
 }
 
