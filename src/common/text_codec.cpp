@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/ansi_decode_table.h"
+#include "common/utf8_decode.h"
 #include "common/utf8_encode.h"
 #include "r803/platform/platform.h"
 
@@ -16,14 +17,15 @@ constexpr char16_t kReplacement = u'\uFFFD';
 
 uint8_t ByteAt(std::string_view bytes, std::size_t i) { return static_cast<uint8_t>(bytes[i]); }
 
-void AppendCodePoint(std::u16string& out, uint32_t code_point) {
+char16_t* WriteCodePoint(char16_t* out, uint32_t code_point) {
   if (code_point < 0x10000) {
-    out.push_back(static_cast<char16_t>(code_point));
-    return;
+    *out++ = static_cast<char16_t>(code_point);
+    return out;
   }
   code_point -= 0x10000;
-  out.push_back(static_cast<char16_t>(0xD800 + (code_point >> 10)));
-  out.push_back(static_cast<char16_t>(0xDC00 + (code_point & 0x3FF)));
+  *out++ = static_cast<char16_t>(0xD800 + (code_point >> 10));
+  *out++ = static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
+  return out;
 }
 
 // The bytes that may follow a lead byte: the range of the first continuation byte
@@ -100,21 +102,19 @@ constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
 
 // Each maximal ill-formed part of the input (a byte that cannot start a sequence,
 // or a sequence cut short) becomes one U+FFFD; decoding goes on after it.
-std::u16string Utf8ToUtf16(std::string_view bytes) {
-  std::u16string out;
-  out.reserve(bytes.size());
+char16_t* DecodeUtf8(std::string_view bytes, char16_t* out) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     const uint8_t lead = ByteAt(bytes, i);
     if (lead < 0x80) {
-      out.push_back(lead);
+      *out++ = lead;
       ++i;
       continue;
     }
     const Utf8Lead form = LeadOf(lead);
     ++i;
     if (form.continuation_count == 0) {
-      out.push_back(kReplacement);
+      *out++ = kReplacement;
       continue;
     }
     uint32_t code_point = lead & (0x3Fu >> form.continuation_count);
@@ -130,11 +130,17 @@ std::u16string Utf8ToUtf16(std::string_view bytes) {
       ++i;
     }
     if (complete) {
-      AppendCodePoint(out, code_point);
+      out = WriteCodePoint(out, code_point);
     } else {
-      out.push_back(kReplacement);
+      *out++ = kReplacement;
     }
   }
+  return out;
+}
+
+std::u16string Utf8ToUtf16(std::string_view bytes) {
+  std::u16string out(bytes.size(), u'\0');
+  out.resize(static_cast<std::size_t>(DecodeUtf8(bytes, out.data()) - out.data()));
   return out;
 }
 

@@ -20,6 +20,7 @@
 #include "common/line_grammar.h"
 #include "common/number_text.h"
 #include "common/text_file.h"
+#include "common/utf8_decode.h"
 #include "exchange/byte_classes.h"
 #include "exchange/code_units.h"
 #include "exchange/entity_kinds.h"
@@ -173,9 +174,7 @@ void DecodeUtf8Piece(std::string_view piece, std::u16string& text) {
     }
     size_t end = i + 1;
     while (end < piece.size() && static_cast<uint8_t>(piece[end]) >= 0x40) ++end;
-    const std::u16string run = Utf8ToUtf16(piece.substr(i, end - i));
-    std::copy(run.begin(), run.end(), out + length);  // never longer than its bytes
-    length += run.size();
+    length = static_cast<size_t>(DecodeUtf8(piece.substr(i, end - i), out + length) - out);
     i = end;
   }
   text.resize(length);

@@ -2,13 +2,14 @@
 // support/number_grammar.h: TextToIntOrZero must agree with it exactly; TextToFloatOrZero
 // must read invalid text as 0 and valid text within one unit in the last place of the C
 // library's correctly rounded strtod, raising FloatError (the only exception allowed)
-// exactly when the value lies beyond the double range; the quick path of readers of
-// bytes must take exactly the plain decimals and give the same double as the general
-// scan, bit for bit. Any finite double written by the formatters must read back to
-// itself at 15 significant digits. The exact decimal rounding must give, at every
-// precision from 1 to 18, the digits std::to_chars gives (away from zero at an exact
-// tie, where to_chars goes to even), and the file form must write the digits of that
-// rounding at 15.
+// exactly when the value lies beyond the double range; every number the extended rule
+// covers must read as that rule computed here in long double, bit for bit; the quick
+// path of readers of bytes must take exactly the plain decimals and give the same double
+// as the general scan, bit for bit. Any finite double written by the formatters must
+// read back to itself at 15 significant digits. The exact decimal rounding must give, at
+// every precision from 1 to 18, the digits std::to_chars gives (away from zero at an
+// exact tie, where to_chars goes to even), and the file form must write the digits of
+// that rounding at 15.
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -183,9 +184,28 @@ void CheckPlainDecimalBytes(std::u16string_view text, const std::optional<double
   }
 }
 
+// The reading rule written out in long double, for the numbers it covers: the digits
+// times or over the exact power of ten in the extended format, rounded to a double.
+std::optional<double> RuleInExtended(std::u16string_view text) {
+  decimal_scan::ScannedDecimal d;
+  if (!decimal_scan::ScanDecimal(text.data(), text.data() + text.size(), d) ||
+      !decimal_scan::HasExactValue(d)) {
+    return std::nullopt;
+  }
+  long double power = 1;
+  for (int64_t k = 0; k < (d.exponent < 0 ? -d.exponent : d.exponent); ++k) power *= 10;
+  const long double digits = static_cast<long double>(d.digits);
+  const auto magnitude = static_cast<double>(d.exponent < 0 ? digits / power : digits * power);
+  return d.negative ? -magnitude : magnitude;
+}
+
 void CheckFloat(std::u16string_view text) {
   const std::optional<double> value = FloatOrOverflow(text);
   CheckPlainDecimalBytes(text, value);
+  const std::optional<double> by_rule = RuleInExtended(text);
+  if (by_rule && (!value || std::bit_cast<uint64_t>(*value) != std::bit_cast<uint64_t>(*by_rule))) {
+    fuzz::Fail("a number read otherwise than by the extended rule");
+  }
   // Leading spaces are skipped and nothing else: the same double, bit for bit.
   const std::optional<double> spaced = FloatOrOverflow(u" " + std::u16string(text));
   if (value.has_value() != spaced.has_value() ||
