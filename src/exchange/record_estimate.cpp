@@ -204,66 +204,115 @@ void Reserve(std::vector<Record>& array, int32_t count, int64_t more) {
   platform::PreferLargePages(array.data(), array.capacity() * sizeof(Record));
 }
 
-// The bytes among the sixteen at p that start a number (StartsNumber), bit k for byte k.
-uint32_t NumberStarts(const char* p) {
+// The classes of a block of bytes the count looks at, bit k for byte k.
+struct CountMasks {
+  uint64_t line_ends = 0;      // CR, LF, NUL
+  uint64_t text_ends = 0;      // NUL
+  uint64_t number_starts = 0;  // StartsNumber
+};
+
+// The masks of the sixteen bytes at p, from one load.
+CountMasks CountMasksOf16(const char* p) {
+  CountMasks m;
 #if defined(__SSE2__)
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i nul = _mm_cmpeq_epi8(bytes, _mm_setzero_si128());
+  const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
   // Moved so that '0'..'9' become the ten lowest signed bytes, -128..-119.
   const __m128i moved = _mm_add_epi8(bytes, _mm_set1_epi8(static_cast<char>(0x80 - '0')));
   const __m128i digit = _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-118)));
   const __m128i sign = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-')),
                                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('+')));
   const __m128i point = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'));
-  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(digit, _mm_or_si128(sign, point))));
+  m.text_ends = static_cast<uint32_t>(_mm_movemask_epi8(nul));
+  m.line_ends = static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(breaks, nul)));
+  m.number_starts =
+      static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(digit, _mm_or_si128(sign, point))));
 #else
-  uint32_t mask = 0;
+  m.line_ends = byte_classes::LineEnds(p);
+  m.text_ends = byte_classes::TextEnds(p);
   for (size_t k = 0; k < byte_classes::kBlockBytes; ++k) {
-    if (StartsNumber(static_cast<uint8_t>(p[k]))) mask |= uint32_t{1} << k;
+    if (StartsNumber(static_cast<uint8_t>(p[k]))) m.number_starts |= uint64_t{1} << k;
   }
-  return mask;
 #endif
+  return m;
 }
 
-// The set bits of a 16-bit mask, without the library call that std::popcount becomes
-// on processors that may lack the instruction.
-int BitCount16(uint32_t v) {
-  v = v - ((v >> 1) & 0x5555);
-  v = (v & 0x3333) + ((v >> 2) & 0x3333);
-  v = (v + (v >> 4)) & 0x0F0F;
-  return static_cast<int>((v + (v >> 8)) & 0x1F);
+constexpr size_t kCountBlock = 4 * byte_classes::kBlockBytes;
+
+// The masks of the sixteen-byte quarters of the 64 bytes at p, side by side.
+CountMasks CountMasksOf64(const char* p) {
+  CountMasks m;
+  for (size_t quarter = 0; quarter < 4; ++quarter) {
+    const CountMasks q = CountMasksOf16(p + quarter * byte_classes::kBlockBytes);
+    const auto shift = static_cast<int>(quarter * byte_classes::kBlockBytes);
+    m.line_ends |= q.line_ends << shift;
+    m.text_ends |= q.text_ends << shift;
+    m.number_starts |= q.number_starts << shift;
+  }
+  return m;
 }
 
-// The single-byte encodings, sixteen bytes at a time: the lines that start in a block
-// are those at its start after a line end (the text starts one); those that start with
-// a number, the bulk of every file, are counted together, the others one by one by their
+// The set bits of a mask, without the library call that std::popcount becomes on
+// processors that may lack the instruction.
+int BitCount64(uint64_t v) {
+  v = v - ((v >> 1) & 0x5555555555555555ULL);
+  v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
+}
+
+// Counts the line that starts at i, which does not start with a number. Most keywords
+// are two plain characters followed by a separator or the line's end: their word is
+// counted straight away, as ReadFirstWord would read it.
+template <typename UnitAt>
+void CountKeywordLine(Counter& counter, const char* data, size_t size, UnitAt unit_at, size_t i) {
+  if (i + 2 < size) {
+    const auto first = static_cast<uint8_t>(data[i]);
+    const auto second = static_cast<uint8_t>(data[i + 1]);
+    const uint8_t after = line_grammar::ClassesOf(static_cast<uint8_t>(data[i + 2]));
+    if (first < 0x80 && second < 0x80 && line_grammar::ClassesOf(first) == 0 &&
+        line_grammar::ClassesOf(second) == 0 &&
+        (after & (line_grammar::kSeparator | line_grammar::kLineEnd)) != 0) {
+      counter.Count(std::string_view(data + i, 2), true);
+      return;
+    }
+  }
+  CountLine(counter, size, unit_at, i);
+}
+
+// The single-byte encodings, 64 bytes at a time: the lines that start in a block are
+// those at its start after a line end (the text starts one); those that start with a
+// number, the bulk of every file, are counted together, the others one by one by their
 // first word. No line starts after a NUL, which ends the text.
 bool ScanBytes(Counter& counter, std::string_view bytes) {
   const char* const data = bytes.data();
   const size_t size = bytes.size();
   const auto unit_at = [data](size_t k) -> uint32_t { return static_cast<uint8_t>(data[k]); };
-  constexpr size_t kBlock = byte_classes::kBlockBytes;
-  uint32_t carried_start = 1;  // the text starts a line
-  for (size_t base = 0; base < size; base += kBlock) {
+  uint64_t carried_start = 1;  // the text starts a line
+  for (size_t base = 0; base < size; base += kCountBlock) {
     const char* block = data + base;
-    uint32_t within = (uint32_t{1} << kBlock) - 1;
-    char padded[kBlock];
-    if (size - base < kBlock) {
+    uint64_t within = ~uint64_t{0};
+    char padded[kCountBlock];
+    if (size - base < kCountBlock) {
       // The last few bytes, followed by bytes of no class that starts or ends a line.
       std::memset(padded, 'x', sizeof padded);
       std::memcpy(padded, block, size - base);
       block = padded;
-      within = (uint32_t{1} << (size - base)) - 1;
+      within = (uint64_t{1} << (size - base)) - 1;
     }
-    const uint32_t ends = byte_classes::LineEnds(block) & within;
-    uint32_t starts = ((ends << 1) | carried_start) & within & ~ends;  // not empty lines
-    carried_start = (ends >> (kBlock - 1)) & 1;
-    const uint32_t text_ends = byte_classes::TextEnds(block) & within;
+    const CountMasks masks = CountMasksOf64(block);
+    const uint64_t ends = masks.line_ends & within;
+    uint64_t starts = ((ends << 1) | carried_start) & within & ~ends;  // not empty lines
+    carried_start = ends >> (kCountBlock - 1);
+    const uint64_t text_ends = masks.text_ends & within;
     if (text_ends != 0) starts &= (text_ends & (~text_ends + 1)) - 1;  // before the first
-    const uint32_t numbers = starts & NumberStarts(block);
-    counter.CountNumberLines(BitCount16(numbers));
-    for (uint32_t others = starts & ~numbers; others != 0; others &= others - 1) {
-      size_t i = base + static_cast<size_t>(CountrZero(others));
-      CountLine(counter, size, unit_at, i);
+    const uint64_t numbers = starts & masks.number_starts;
+    counter.CountNumberLines(BitCount64(numbers));
+    for (uint64_t others = starts & ~numbers; others != 0; others &= others - 1) {
+      CountKeywordLine(counter, data, size, unit_at,
+                       base + static_cast<size_t>(CountrZero(others)));
     }
     if (text_ends != 0) return false;
   }
