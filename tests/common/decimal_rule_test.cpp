@@ -41,7 +41,16 @@ TEST(DecimalRule, RandomDigitsOfEveryLengthReadByTheExtendedRule) {
   }
 }
 
-#if defined(__SIZEOF_INT128__)
+// m x factor / 2^shift rounded to the nearest integer, half up, for m < 2^54,
+// factor < 2^32 and 1 <= shift <= 63 with a quotient below 2^64, in 64-bit arithmetic:
+// the product as high x 2^32 + low.
+uint64_t NearestProductOverPowerOfTwo(uint64_t m, uint64_t factor, int shift) {
+  const uint64_t high = (m >> 32) * factor;
+  const uint64_t low = (m & 0xFFFFFFFFu) * factor + (uint64_t{1} << (shift - 1));
+  if (shift <= 32) return (high << (32 - shift)) + (low >> shift);
+  return (high + (low >> 32)) >> (shift - 32);
+}
+
 // Digits whose quotient lies as close as it can to a midpoint between two doubles, for
 // one to eight decimals. With six decimals some of them round twice to another double
 // than the quotient rounded once, so these cases reach where the roundings part.
@@ -56,9 +65,7 @@ TEST(DecimalRule, QuotientsNearestTheMidpointsReadByTheExtendedRule) {
       // digits nearest m x 10^decimals, 49 to 53 bits of them.
       const uint64_t midpoint = ((uint64_t{1} << 53) | random() | 1) & ((uint64_t{1} << 54) - 1);
       const int shift = 1 + BitWidth(power) + static_cast<int>(random() % 5);
-      const unsigned __int128 scaled = static_cast<unsigned __int128>(midpoint) * power;
-      const auto digits = static_cast<uint64_t>(
-          (scaled + (static_cast<unsigned __int128>(1) << (shift - 1))) >> shift);
+      const uint64_t digits = NearestProductOverPowerOfTwo(midpoint, power, shift);
       const double expected = RuleInExtended(digits, decimals);
       ASSERT_EQ(Bits(Read(digits, decimals)), Bits(expected)) << digits << "e-" << decimals;
       const double once = static_cast<double>(digits) / static_cast<double>(power);
@@ -67,7 +74,6 @@ TEST(DecimalRule, QuotientsNearestTheMidpointsReadByTheExtendedRule) {
   }
   EXPECT_GT(parted_with_six_decimals, 0);
 }
-#endif
 
 // Zero keeps its sign, whole numbers stay whole, and digits beyond 2^53 still round by
 // the rule.
