@@ -105,6 +105,15 @@ constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
 char16_t* DecodeUtf8(std::string_view bytes, char16_t* out) {
   std::size_t i = 0;
   while (i < bytes.size()) {
+    // Eight ASCII bytes at a time, the bulk of every file.
+    uint64_t word = 0;
+    if (i + 8 <= bytes.size() &&
+        (std::memcpy(&word, bytes.data() + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+      for (std::size_t k = 0; k < 8; ++k) out[k] = ByteAt(bytes, i + k);
+      out += 8;
+      i += 8;
+      continue;
+    }
     const uint8_t lead = ByteAt(bytes, i);
     if (lead < 0x80) {
       *out++ = lead;

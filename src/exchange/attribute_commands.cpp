@@ -133,7 +133,6 @@ void TJGdata::S_SCol(int32_t col) {
 // Writes the same "lc10" line as S_SCol and so follows the same rule: the line also
 // sets the host's line colour, which the output state has to know.
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
-  CheckWriteState();
   S_SCol(entity_rules::SolidColourFromComponents(r, g, b));
 }
 

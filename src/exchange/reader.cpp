@@ -149,35 +149,10 @@ size_t ByteOrderMarkSize(TextEncoding encoding) {
   return 0;
 }
 
-// UTF-8 with the ASCII bytes widened directly and every other run of bytes handed to
-// the codec. A run ends before a byte below 0x40, which never continues a multi-byte
-// sequence, so each run is decoded exactly as it would be as part of the whole text.
+// The piece of UTF-8 as text, into a buffer kept from piece to piece.
 void DecodeUtf8Piece(std::string_view piece, std::u16string& text) {
   if (text.size() < piece.size()) text.resize(piece.size());
-  char16_t* out = text.data();
-  size_t length = 0;
-  for (size_t i = 0; i < piece.size();) {
-    // Eight ASCII bytes at a time, the bulk of every file.
-    uint64_t word = 0;
-    if (i + 8 <= piece.size() &&
-        (std::memcpy(&word, piece.data() + i, 8), (word & 0x8080808080808080ULL) == 0)) {
-      for (size_t k = 0; k < 8; ++k) out[length + k] = static_cast<uint8_t>(piece[i + k]);
-      length += 8;
-      i += 8;
-      continue;
-    }
-    const auto byte = static_cast<uint8_t>(piece[i]);
-    if (byte < 0x80) {
-      out[length++] = byte;
-      ++i;
-      continue;
-    }
-    size_t end = i + 1;
-    while (end < piece.size() && static_cast<uint8_t>(piece[end]) >= 0x40) ++end;
-    length = static_cast<size_t>(DecodeUtf8(piece.substr(i, end - i), out + length) - out);
-    i = end;
-  }
-  text.resize(length);
+  text.resize(static_cast<size_t>(DecodeUtf8(piece, text.data()) - text.data()));
 }
 
 // The stretch of bytes from start up to and including the next LF (or to the end).
