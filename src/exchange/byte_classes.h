@@ -59,8 +59,21 @@ inline uint32_t TextEnds(const char* p) {
   return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
 }
 
+// Bytes from 0x80 up: not ASCII.
+inline uint32_t HighBytes(const char* p) {
+  return static_cast<uint32_t>(
+      _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+}
+
 #else
 
+inline uint32_t HighBytes(const char* p) {
+  uint32_t mask = 0;
+  for (size_t k = 0; k < kBlockBytes; ++k) {
+    if (static_cast<uint8_t>(p[k]) >= 0x80) mask |= uint32_t{1} << k;
+  }
+  return mask;
+}
 inline uint32_t FieldBreaks(const char* p) { return ClassMask<line_grammar::kFieldBreak>(p); }
 inline uint32_t LineEnds(const char* p) { return ClassMask<line_grammar::kLineEnd>(p); }
 inline uint32_t TextEnds(const char* p) { return ClassMask<line_grammar::kTextEnd>(p); }

@@ -149,12 +149,6 @@ size_t ByteOrderMarkSize(TextEncoding encoding) {
   return 0;
 }
 
-// The piece of UTF-8 as text, into a buffer kept from piece to piece.
-void DecodeUtf8Piece(std::string_view piece, std::u16string& text) {
-  if (text.size() < piece.size()) text.resize(piece.size());
-  text.resize(static_cast<size_t>(DecodeUtf8(piece, text.data()) - text.data()));
-}
-
 // The stretch of bytes from start up to and including the next LF (or to the end).
 std::string_view StretchFrom(std::string_view bytes, size_t start) {
   const void* lf = std::memchr(bytes.data() + start, line_grammar::kLf, bytes.size() - start);
@@ -229,19 +223,21 @@ class ExchangeLineReader {
   // A line without its line break.
   void Read(std::u16string_view line) {
     bytes_ = nullptr;
-    Tokenise<false>(line.data(), line.data() + line.size());
+    Tokenise(line.data(), line.data() + line.size());
     if (count_ > 0) Dispatch();
   }
 
   // Reads the line that starts at first and ends before the next CR, LF or NUL (or at
-  // last), given as ASCII bytes, and returns where it ended.
-  const char* ReadAscii(const char* first, const char* last) {
+  // last), given as bytes of UTF-8 (ASCII, in any encoding, is a case of it), and
+  // returns where it ended.
+  const char* ReadBytes(const char* first, const char* last) {
     bytes_end_ = last;
     if (const char* const segment_end = ReadLineSegmentBytes(first, last)) return segment_end;
     const char* end = SplitPlain(first, last);
     if (end == nullptr) {
       bytes_ = nullptr;
-      end = Tokenise<true>(first, last);
+      end = LineEnd(first, last);
+      Tokenise(first, end);
     }
     if (count_ > 0) Dispatch();
     return end;
@@ -288,8 +284,9 @@ class ExchangeLineReader {
   // Splits a line of ASCII bytes that holds no quote, no equals sign and no control
   // character but spaces and tabs (the lines of keywords and numbers) into fields that
   // stay where they are in the bytes, as Tokenise would split it, and returns where
-  // the line ends: at last or at the first CR, LF or NUL. Null for any other line, and
-  // for one of more than 400 fields. The bytes are classified sixteen at a time.
+  // the line ends: at last or at the first CR, LF or NUL. Null for any other line (one
+  // with a byte from 0x80 up among them), and for one of more than 400 fields. The
+  // bytes are classified sixteen at a time.
   const char* SplitPlain(const char* const first, const char* const last) {
     const auto size = static_cast<size_t>(last - first);
     size_t field = 0;     // fields stored
@@ -305,6 +302,7 @@ class ExchangeLineReader {
         std::memcpy(padded, block, size - base);
         block = padded;
       }
+      const uint32_t high = byte_classes::HighBytes(block);
       for (uint32_t breaks = byte_classes::FieldBreaks(block); breaks != 0; breaks &= breaks - 1) {
         const size_t at = base + static_cast<size_t>(CountrZero(breaks));
         if (at > run) {
@@ -321,9 +319,11 @@ class ExchangeLineReader {
           continue;
         }
         if (!line_grammar::Is(c, line_grammar::kLineEnd)) return nullptr;
+        if ((high & ((uint32_t{1} << (at - base)) - 1)) != 0) return nullptr;
         end = std::min(at, size);
         return FinishPlain(first, field, spaced, end);
       }
+      if (high != 0) return nullptr;
     }
     // A line that fills whole blocks up to last.
     if (run < size) {
@@ -349,18 +349,23 @@ class ExchangeLineReader {
     return first + end;
   }
 
-  // A line end, when the line is read out of the text around it.
-  template <bool kFindsLineEnd>
-  static bool EndsLine(uint8_t classes) {
-    return kFindsLineEnd && (classes & line_grammar::kLineEnd) != 0;
+  // Where the line that starts at p ends: at its first CR, LF or NUL, or at last.
+  static const char* LineEnd(const char* p, const char* const last) {
+    for (; last - p >= static_cast<ptrdiff_t>(byte_classes::kBlockBytes);
+         p += byte_classes::kBlockBytes) {
+      if (const uint32_t ends = byte_classes::LineEnds(p)) return p + CountrZero(ends);
+    }
+    while (p != last && !line_grammar::Is(static_cast<uint8_t>(*p), line_grammar::kLineEnd)) ++p;
+    return p;
   }
 
-  // Splits the line into at most 400 fields by the line grammar (common/line_grammar.h)
-  // and returns where the line ends: at last, or, when kFindsLineEnd, at the first line
-  // end. No field at all leaves count_ at 0. Units are bytes below 0x80 or UTF-16 code
-  // units; both widen to UTF-16 as they are.
-  template <bool kFindsLineEnd, typename Unit>
-  const Unit* Tokenise(const Unit* p, const Unit* const last) {
+  // Splits a line, which holds no line end, into at most 400 fields by the line grammar
+  // (common/line_grammar.h). No field at all leaves count_ at 0. Units are UTF-16 code
+  // units, which are kept as they are, or the bytes of UTF-8 (or of ASCII in any
+  // encoding): an ASCII byte widens as it is, a run of bytes from 0x80 up is decoded
+  // (see AppendUtf8Run).
+  template <typename Unit>
+  void Tokenise(const Unit* p, const Unit* const last) {
     const auto size = static_cast<size_t>(last - p);
     if (chars_.size() < size) chars_.resize(std::max(size, 2 * chars_.size()));
     char16_t* const out = chars_.data();
@@ -375,13 +380,16 @@ class ExchangeLineReader {
       const uint32_t c = unit_at(p);
       const uint8_t classes = line_grammar::ClassesOf(c);
       if ((classes & line_grammar::kFieldBreak) == 0) {
+        if constexpr (sizeof(Unit) == 1) {
+          if (c >= 0x80) {
+            p = AppendUtf8Run(p, last, out, length);
+            continue;
+          }
+        }
         out[length++] = static_cast<char16_t>(c);
       } else if (classes & line_grammar::kSeparator) {
         if (length == starts_[field]) continue;
-        if (field + 1 == kMaxFields) {  // fields beyond the 400th are dropped
-          while (p != last && !EndsLine<kFindsLineEnd>(line_grammar::ClassesOf(unit_at(p)))) ++p;
-          break;
-        }
+        if (field + 1 == kMaxFields) break;  // fields beyond the 400th are dropped
         ends_[field] = length;
         ++field;
         starts_[field] = length;
@@ -391,19 +399,33 @@ class ExchangeLineReader {
           const uint32_t t = unit_at(p);
           const uint8_t tail_classes = line_grammar::ClassesOf(t);
           if ((tail_classes & line_grammar::kControl) == 0) {
+            if constexpr (sizeof(Unit) == 1) {
+              if (t >= 0x80) {
+                p = AppendUtf8Run(p, last, out, length);
+                continue;
+              }
+            }
             out[length++] = static_cast<char16_t>(t);
-          } else if (EndsLine<kFindsLineEnd>(tail_classes)) {
-            break;
           }
         }
-        break;
-      } else if (EndsLine<kFindsLineEnd>(classes)) {
         break;
       }
     }
     ends_[field] = length;
     if (!(field == 0 && length == 0)) count_ = field + 1;
-    return p;
+  }
+
+  // Decodes the run of bytes from 0x80 up that starts at p to out at length, and returns
+  // its last byte. Such bytes are in no class of the line grammar, and no character
+  // they decode to is either; an ASCII byte is never part of a sequence, so the run
+  // decodes as it would as part of the whole text.
+  static const char* AppendUtf8Run(const char* p, const char* const last, char16_t* out,
+                                   size_t& length) {
+    const char* end = p + 1;
+    while (end != last && static_cast<uint8_t>(*end) >= 0x80) ++end;
+    const std::string_view run(p, static_cast<size_t>(end - p));
+    length = static_cast<size_t>(DecodeUtf8(run, out + length) - out);
+    return end - 1;
   }
 
   // Field k as UTF-16. The fields of a line split in place are widened when asked
@@ -962,11 +984,13 @@ void ExchangeLineReader::StoreLineSegment(double x1, double y1, double x2, doubl
 namespace {
 
 // Applies the pieces of a host file (each ending at a line break) to the object, line
-// by line. In UTF-8 and the ANSI code page the stretches of bytes up to each LF that
-// hold only ASCII are tokenised straight from the bytes: ASCII is the same character
-// in UTF-8 and in every ANSI code page, and a byte below 0x80 before an LF always
-// starts a character. Only the stretches with other bytes (text payloads, names) are
-// decoded, each as it would be as part of the whole text.
+// by line. UTF-8 is tokenised straight from the bytes, every line of it: a byte below
+// 0x80 is always that ASCII character, and the runs of other bytes (text payloads,
+// names) are decoded where they stand. In the ANSI code page the stretches of bytes up
+// to each LF that hold only ASCII are tokenised so too: ASCII is the same character in
+// every ANSI code page, and a byte below 0x80 before an LF always starts a character.
+// The stretches with other bytes are converted, each as it would be as part of the
+// whole text.
 class PieceReader {
  public:
   PieceReader(TJGdata& d, TextEncoding encoding) : lines_(d), encoding_(encoding) {}
@@ -975,7 +999,8 @@ class PieceReader {
   bool Read(std::string_view piece) {
     switch (encoding_) {
       case TextEncoding::Utf8:
-        FindOtherStretches(piece);
+        // Every line is read from the bytes; the readers decode what is not ASCII.
+        others_.clear();
         return ReadBytes(piece);
       case TextEncoding::Ansi:
         FindOtherStretches(piece);
@@ -995,22 +1020,23 @@ class PieceReader {
   }
 
  private:
-  // The lines of the piece in order: the ASCII ones tokenised from the bytes, which also
-  // find their ends, the stretches found before with other bytes decoded.
+  // The lines of the piece in order: those of bytes tokenised from the bytes, which also
+  // find their ends, the stretches of the ANSI code page found before with other bytes
+  // converted.
   bool ReadBytes(std::string_view piece) {
     const char* p = piece.data();
     const char* const end = p + piece.size();
     size_t next_other = 0;
     while (p != end) {
       if (next_other < others_.size() && p == others_[next_other].data()) {
-        if (!ReadOtherStretch(others_[next_other])) return false;
+        if (!ReadOtherStretch()) return false;
         p += others_[next_other].size();
         ++next_other;
         continue;
       }
-      // An ASCII line; the next stretch with other bytes starts after a line break.
+      // A line of bytes; the next stretch with other bytes starts after a line break.
       const char* const limit = next_other < others_.size() ? others_[next_other].data() : end;
-      p = lines_.ReadAscii(p, limit);
+      p = lines_.ReadBytes(p, limit);
       if (p == limit) continue;
       if (line_grammar::Is(static_cast<uint8_t>(*p), line_grammar::kTextEnd)) return false;
       p += line_grammar::LineBreakLength(p, limit);
@@ -1041,11 +1067,8 @@ class PieceReader {
     }
   }
 
-  bool ReadOtherStretch(std::string_view stretch) {
-    if (encoding_ == TextEncoding::Utf8) {
-      DecodeUtf8Piece(stretch, decoded_);
-      return ReadDecoded(decoded_);
-    }
+  // Reads a stretch of the ANSI code page from the converted text.
+  bool ReadOtherStretch() {
     // The stretch's part of the converted text, up to and including its LF.
     const size_t next = converted_.find(char16_t{line_grammar::kLf}, converted_taken_);
     const size_t stop = next == std::u16string::npos ? converted_.size() : next + 1;
@@ -1080,7 +1103,6 @@ class PieceReader {
 
   ExchangeLineReader lines_;
   TextEncoding encoding_;
-  std::u16string decoded_;
   std::vector<std::string_view> others_;  // of the current piece
   std::string batch_;
   std::u16string converted_;

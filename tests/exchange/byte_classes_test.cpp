@@ -1,6 +1,6 @@
 // The sixteen-at-a-time classifiers of the reader and the record counter against the
-// line grammar's table: every byte value, at every position of a block, among bytes of
-// every other class.
+// line grammar's table (and the one of bytes from 0x80 up against their values): every
+// byte value, at every position of a block, among bytes of every other class.
 #include "exchange/byte_classes.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +41,11 @@ TEST(ByteClasses, EveryByteIsClassedAsTheLineGrammarSays) {
                   Expected(line_grammar::kFieldBreak, fill, byte, at));
         EXPECT_EQ(byte_classes::LineEnds(block), Expected(line_grammar::kLineEnd, fill, byte, at));
         EXPECT_EQ(byte_classes::TextEnds(block), Expected(line_grammar::kTextEnd, fill, byte, at));
+        uint32_t high = 0;
+        for (size_t k = 0; k < byte_classes::kBlockBytes; ++k) {
+          if ((k == at ? byte : fill) >= 0x80) high |= uint32_t{1} << k;
+        }
+        EXPECT_EQ(byte_classes::HighBytes(block), high);
       }
     }
   }
