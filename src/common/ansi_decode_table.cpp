@@ -124,9 +124,12 @@ const AnsiDecodeTable* AnsiDecodeTable::ForAnsiCodePage() {
   return table.get();
 }
 
+const AnsiDecodeTable* AnsiDecodeTable::ForTextOf(size_t bytes) {
+  return bytes >= kAnsiTableTextBytes ? ForAnsiCodePage() : nullptr;
+}
+
 std::u16string DecodeAnsi(std::string_view bytes) {
-  const AnsiDecodeTable* table =
-      bytes.size() >= kAnsiTableTextBytes ? AnsiDecodeTable::ForAnsiCodePage() : nullptr;
+  const AnsiDecodeTable* table = AnsiDecodeTable::ForTextOf(bytes.size());
   if (table == nullptr) return platform::AnsiToUtf16(bytes);
   std::u16string text(bytes.size(), u'\0');
   text.resize(static_cast<std::size_t>(table->Decode(bytes, text.data()) - text.data()));

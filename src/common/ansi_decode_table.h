@@ -31,6 +31,11 @@ class AnsiDecodeTable {
   // Made from the platform's converter now (ForAnsiCodePage keeps one). Null as above.
   static std::unique_ptr<AnsiDecodeTable> Build();
 
+  // The table to read a text of this many bytes by: ForAnsiCodePage's for a large
+  // text, null for a small one, which the platform's converter reads sooner than the
+  // table is made.
+  static const AnsiDecodeTable* ForTextOf(size_t bytes);
+
   // Writes the units the bytes read as at out, which has room for one unit per byte,
   // and returns the end of what was written: what the platform's converter gives for
   // the same bytes.
@@ -38,25 +43,39 @@ class AnsiDecodeTable {
     const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
     const uint8_t* const end = in + bytes.size();
     while (in != end) {
-      const uint8_t byte = *in;
-      if (byte < 0x80) {
-        *out++ = byte;
-        ++in;
+      if (*in < 0x80) {
+        *out++ = *in++;
         continue;
       }
-      const uint8_t row = pair_rows_[byte];
-      if (row != kNoRow && end - in >= 2) {
-        const char16_t pair = pairs_[row][in[1]];
-        if (pair != kNoCharacter) {
-          *out++ = pair;
-          in += 2;
-          continue;
-        }
-      }
-      *out++ = singles_[byte];
-      ++in;
+      in = DecodeCharacter(in, end, out);
     }
     return out;
+  }
+
+  // Decodes the characters from in up to end that start with a byte from 0x80 up (the
+  // trail byte of a pair may be ASCII), stopping at the first byte below 0x80 that
+  // starts a character; returns where it stopped. As Decode reads them within any text.
+  const char* DecodeHighRun(const char* in, const char* end, char16_t*& out) const {
+    const auto* at = reinterpret_cast<const uint8_t*>(in);
+    const auto* const stop = reinterpret_cast<const uint8_t*>(end);
+    while (at != stop && *at >= 0x80) at = DecodeCharacter(at, stop, out);
+    return reinterpret_cast<const char*>(at);
+  }
+
+  // Whether every character that starts with a byte from 0x80 up reads as units that
+  // pass unit_ok, and every trail byte of a pair passes trail_ok.
+  template <typename UnitOk, typename TrailOk>
+  bool HighCharactersAll(UnitOk unit_ok, TrailOk trail_ok) const {
+    for (unsigned byte = 0x80; byte < 0x100; ++byte) {
+      if (!unit_ok(singles_[byte])) return false;
+      if (pair_rows_[byte] == kNoRow) continue;
+      const std::array<char16_t, 0x100>& row = pairs_[pair_rows_[byte]];
+      for (unsigned trail = 0; trail < 0x100; ++trail) {
+        if (row[trail] == kNoCharacter) continue;
+        if (!unit_ok(row[trail]) || !trail_ok(static_cast<uint8_t>(trail))) return false;
+      }
+    }
+    return true;
   }
 
  private:
@@ -65,6 +84,21 @@ class AnsiDecodeTable {
   static constexpr uint8_t kNoRow = 0xFF;
 
   AnsiDecodeTable() = default;
+
+  // The character at in, which starts with a byte from 0x80 up, to out; the byte after
+  // it.
+  const uint8_t* DecodeCharacter(const uint8_t* in, const uint8_t* end, char16_t*& out) const {
+    const uint8_t row = pair_rows_[*in];
+    if (row != kNoRow && end - in >= 2) {
+      const char16_t pair = pairs_[row][in[1]];
+      if (pair != kNoCharacter) {
+        *out++ = pair;
+        return in + 2;
+      }
+    }
+    *out++ = singles_[*in];
+    return in + 1;
+  }
 
   // What each byte reads as on its own (U+FFFD for a lead byte).
   char16_t singles_[0x100] = {};

@@ -227,9 +227,13 @@ class ExchangeLineReader {
     if (count_ > 0) Dispatch();
   }
 
+  // The bytes of lines from 0x80 up are read by the ANSI code page's table from now on,
+  // or as UTF-8 when it is null.
+  void DecodeHighBytesBy(const AnsiDecodeTable* table) { ansi_table_ = table; }
+
   // Reads the line that starts at first and ends before the next CR, LF or NUL (or at
-  // last), given as bytes of UTF-8 (ASCII, in any encoding, is a case of it), and
-  // returns where it ended.
+  // last), given as bytes: of UTF-8, or of the ANSI code page when its table is set
+  // (ASCII, in any encoding, is a case of either), and returns where it ended.
   const char* ReadBytes(const char* first, const char* last) {
     bytes_end_ = last;
     if (const char* const segment_end = ReadLineSegmentBytes(first, last)) return segment_end;
@@ -361,9 +365,9 @@ class ExchangeLineReader {
 
   // Splits a line, which holds no line end, into at most 400 fields by the line grammar
   // (common/line_grammar.h). No field at all leaves count_ at 0. Units are UTF-16 code
-  // units, which are kept as they are, or the bytes of UTF-8 (or of ASCII in any
-  // encoding): an ASCII byte widens as it is, a run of bytes from 0x80 up is decoded
-  // (see AppendUtf8Run).
+  // units, which are kept as they are, or bytes (see ReadBytes): an ASCII byte widens
+  // as it is, a run of characters that start with a byte from 0x80 up is decoded (see
+  // AppendHighRun).
   template <typename Unit>
   void Tokenise(const Unit* p, const Unit* const last) {
     const auto size = static_cast<size_t>(last - p);
@@ -382,7 +386,7 @@ class ExchangeLineReader {
       if ((classes & line_grammar::kFieldBreak) == 0) {
         if constexpr (sizeof(Unit) == 1) {
           if (c >= 0x80) {
-            p = AppendUtf8Run(p, last, out, length);
+            p = AppendHighRun(p, last, out, length);
             continue;
           }
         }
@@ -401,7 +405,7 @@ class ExchangeLineReader {
           if ((tail_classes & line_grammar::kControl) == 0) {
             if constexpr (sizeof(Unit) == 1) {
               if (t >= 0x80) {
-                p = AppendUtf8Run(p, last, out, length);
+                p = AppendHighRun(p, last, out, length);
                 continue;
               }
             }
@@ -415,16 +419,25 @@ class ExchangeLineReader {
     if (!(field == 0 && length == 0)) count_ = field + 1;
   }
 
-  // Decodes the run of bytes from 0x80 up that starts at p to out at length, and returns
-  // its last byte. Such bytes are in no class of the line grammar, and no character
-  // they decode to is either; an ASCII byte is never part of a sequence, so the run
-  // decodes as it would as part of the whole text.
-  static const char* AppendUtf8Run(const char* p, const char* const last, char16_t* out,
-                                   size_t& length) {
-    const char* end = p + 1;
-    while (end != last && static_cast<uint8_t>(*end) >= 0x80) ++end;
-    const std::string_view run(p, static_cast<size_t>(end - p));
-    length = static_cast<size_t>(DecodeUtf8(run, out + length) - out);
+  // Decodes the run of characters that starts at p with a byte from 0x80 up to out at
+  // length, and returns its last byte: as UTF-8, or by the code page's table when the
+  // bytes are in the ANSI code page. Neither such a character nor any of its bytes is
+  // in a class of the line grammar, and the run ends before a byte that starts an ASCII
+  // character, so it decodes as it would as part of the whole text. In UTF-8 an ASCII
+  // byte is never part of a sequence; in the code page the table is used only when it
+  // holds this (InPlaceAnsiTable).
+  const char* AppendHighRun(const char* p, const char* const last, char16_t* out,
+                            size_t& length) const {
+    char16_t* written = out + length;
+    const char* end = nullptr;
+    if (ansi_table_ != nullptr) {
+      end = ansi_table_->DecodeHighRun(p, last, written);
+    } else {
+      end = p + 1;
+      while (end != last && static_cast<uint8_t>(*end) >= 0x80) ++end;
+      written = DecodeUtf8(std::string_view(p, static_cast<size_t>(end - p)), written);
+    }
+    length = static_cast<size_t>(written - out);
     return end - 1;
   }
 
@@ -546,6 +559,7 @@ class ExchangeLineReader {
   void StoreLineSegment(double x1, double y1, double x2, double y2);
 
   TJGdata* d_;
+  const AnsiDecodeTable* ansi_table_ = nullptr;
   // The bytes of the current line when it was split in place; the fields are then
   // positions in them.
   const char* bytes_ = nullptr;
@@ -1003,6 +1017,12 @@ class PieceReader {
         others_.clear();
         return ReadBytes(piece);
       case TextEncoding::Ansi:
+        if (const AnsiDecodeTable* table = InPlaceAnsiTable(piece.size())) {
+          // By the code page's table every line is read from the bytes, as UTF-8 is.
+          lines_.DecodeHighBytesBy(table);
+          others_.clear();
+          return ReadBytes(piece);
+        }
         FindOtherStretches(piece);
         if (!ConvertAnsiStretches()) {
           // The conversion did not keep one LF per stretch: the piece as one text.
@@ -1065,6 +1085,19 @@ class PieceReader {
       others_.push_back(stretch);
       scanned = start + stretch.size();
     }
+  }
+
+  // The code page's table for a piece of this many bytes (AnsiDecodeTable::ForTextOf),
+  // when its lines can be split in the bytes as those of UTF-8 are: when no character
+  // that starts with a byte from 0x80 up, nor any byte of it, is in a class of the line
+  // grammar. Null otherwise: the piece's stretches with such bytes are then converted.
+  static const AnsiDecodeTable* InPlaceAnsiTable(size_t piece_bytes) {
+    const AnsiDecodeTable* const table = AnsiDecodeTable::ForTextOf(piece_bytes);
+    if (table == nullptr) return nullptr;
+    static const bool in_place =
+        table->HighCharactersAll([](char16_t unit) { return line_grammar::ClassesOf(unit) == 0; },
+                                 [](uint8_t trail) { return line_grammar::ClassesOf(trail) == 0; });
+    return in_place ? table : nullptr;
   }
 
   // Reads a stretch of the ANSI code page from the converted text.
