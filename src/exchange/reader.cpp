@@ -1017,13 +1017,13 @@ class PieceReader {
         others_.clear();
         return ReadBytes(piece);
       case TextEncoding::Ansi:
-        if (const AnsiDecodeTable* table = InPlaceAnsiTable(piece.size())) {
+        FindOtherStretches(piece);
+        if (const AnsiDecodeTable* table = InPlaceAnsiTable(OtherStretchBytes())) {
           // By the code page's table every line is read from the bytes, as UTF-8 is.
           lines_.DecodeHighBytesBy(table);
           others_.clear();
           return ReadBytes(piece);
         }
-        FindOtherStretches(piece);
         if (!ConvertAnsiStretches()) {
           // The conversion did not keep one LF per stretch: the piece as one text.
           return ReadDecoded(DecodeAnsi(piece));
@@ -1087,12 +1087,19 @@ class PieceReader {
     }
   }
 
-  // The code page's table for a piece of this many bytes (AnsiDecodeTable::ForTextOf),
-  // when its lines can be split in the bytes as those of UTF-8 are: when no character
+  size_t OtherStretchBytes() const {
+    size_t bytes = 0;
+    for (const std::string_view stretch : others_) bytes += stretch.size();
+    return bytes;
+  }
+
+  // The code page's table, when it is the one to convert this many bytes of the
+  // stretches with other bytes by (AnsiDecodeTable::ForTextOf: it is not made for a few)
+  // and the lines can be split in the bytes as those of UTF-8 are: when no character
   // that starts with a byte from 0x80 up, nor any byte of it, is in a class of the line
-  // grammar. Null otherwise: the piece's stretches with such bytes are then converted.
-  static const AnsiDecodeTable* InPlaceAnsiTable(size_t piece_bytes) {
-    const AnsiDecodeTable* const table = AnsiDecodeTable::ForTextOf(piece_bytes);
+  // grammar. Null otherwise: the stretches are then converted.
+  static const AnsiDecodeTable* InPlaceAnsiTable(size_t other_bytes) {
+    const AnsiDecodeTable* const table = AnsiDecodeTable::ForTextOf(other_bytes);
     if (table == nullptr) return nullptr;
     static const bool in_place =
         table->HighCharactersAll([](char16_t unit) { return line_grammar::ClassesOf(unit) == 0; },

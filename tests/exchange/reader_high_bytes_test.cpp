@@ -95,14 +95,18 @@ std::string WithRun(std::string_view form, std::string_view run) {
   return line;
 }
 
-// Each line form with each run, between lines read before and after it, in a file large
-// enough to be read as large files are: the state against that of the file's text as
-// decode gives it, read as UTF-16.
+// Each line form with each run, between lines read before and after it, in a file with
+// as much text that is not ASCII as large files have: the state against that of the
+// file's text as decode gives it, read as UTF-16.
 template <typename Decode>
-void ExpectEveryRunAnywhereReadsAsDecoded(std::string_view mark, const std::string_view* runs,
-                                          size_t run_count, Decode decode) {
-  // A line of no keyword, as long as the text the code page's table is kept for.
-  const std::string padding = "qq " + std::string(size_t{1} << 16, 'x') + "\r\n";
+void ExpectEveryRunAnywhereReadsAsDecoded(std::string_view mark, std::string_view character,
+                                          const std::string_view* runs, size_t run_count,
+                                          Decode decode) {
+  // A line of no keyword with 64 KiB of the character, enough for the code page's table
+  // to be made and kept for what is not ASCII.
+  std::string padding = "qq ";
+  while (padding.size() < (size_t{1} << 16)) padding += character;
+  padding += "\r\n";
   for (const std::string_view form : kLineForms) {
     for (size_t k = 0; k < run_count; ++k) {
       const std::string line = WithRun(form, runs[k]);
@@ -119,13 +123,14 @@ void ExpectEveryRunAnywhereReadsAsDecoded(std::string_view mark, const std::stri
 }
 
 TEST(ReaderHighBytes, Utf8ReadsAsTheDecodedText) {
-  ExpectEveryRunAnywhereReadsAsDecoded("\xEF\xBB\xBF", kUtf8Runs, std::size(kUtf8Runs),
+  ExpectEveryRunAnywhereReadsAsDecoded("\xEF\xBB\xBF", "\xE5\xAF\xB8", kUtf8Runs,
+                                       std::size(kUtf8Runs),
                                        [](std::string_view bytes) { return Utf8ToUtf16(bytes); });
 }
 
 TEST(ReaderHighBytes, AnsiCodePageReadsAsTheConvertedText) {
   ExpectEveryRunAnywhereReadsAsDecoded(
-      "", kShiftJisRuns, std::size(kShiftJisRuns),
+      "", "\x90\x6F", kShiftJisRuns, std::size(kShiftJisRuns),
       [](std::string_view bytes) { return platform::AnsiToUtf16(bytes); });
 }
 
