@@ -285,12 +285,14 @@ class ExchangeLineReader {
     return p;
   }
 
-  // Splits a line of ASCII bytes that holds no quote, no equals sign and no control
-  // character but spaces and tabs (the lines of keywords and numbers) into fields that
-  // stay where they are in the bytes, as Tokenise would split it, and returns where
-  // the line ends: at last or at the first CR, LF or NUL. Null for any other line (one
-  // with a byte from 0x80 up among them), and for one of more than 400 fields. The
-  // bytes are classified sixteen at a time.
+  // Splits a line of ASCII bytes that holds no equals sign and no control character but
+  // spaces and tabs (the lines of keywords and numbers) into fields that stay where
+  // they are in the bytes, as Tokenise would split it, and returns where the line ends:
+  // at last or at the first CR, LF or NUL. A quote after a separator that follows a
+  // field (the texts' lines) starts the verbatim tail, the last field, which is
+  // decoded into the character buffer (TakeTail) and may hold any bytes. Null for any
+  // other line (one with a byte from 0x80 up before the tail), and for one of more than
+  // 400 fields. The bytes are classified sixteen at a time.
   const char* SplitPlain(const char* const first, const char* const last) {
     const auto size = static_cast<size_t>(last - first);
     size_t field = 0;     // fields stored
@@ -322,8 +324,11 @@ class ExchangeLineReader {
           spaced = field > 0;
           continue;
         }
-        if (!line_grammar::Is(c, line_grammar::kLineEnd)) return nullptr;
         if ((high & ((uint32_t{1} << (at - base)) - 1)) != 0) return nullptr;
+        if (c == '"' && at == run && field > 0 && field < kMaxFields) {
+          return TakeTail(first, field, at + 1, last);
+        }
+        if (!line_grammar::Is(c, line_grammar::kLineEnd)) return nullptr;
         end = std::min(at, size);
         return FinishPlain(first, field, spaced, end);
       }
@@ -350,7 +355,41 @@ class ExchangeLineReader {
     count_ = field;
     if (chars_.size() < end) chars_.resize(std::max(end, 2 * chars_.size()));
     bytes_ = first;
+    widened_from_ = kMaxFields;
     return first + end;
+  }
+
+  // Takes the verbatim tail that starts at byte tail_start of a line split in place as
+  // its last field, `field`: decoded into the character buffer at the same place (see
+  // AppendTail), up to the line's end, which it returns.
+  const char* TakeTail(const char* first, size_t field, size_t tail_start, const char* last) {
+    const char* const end = LineEnd(first + tail_start, last);
+    const auto line_size = static_cast<size_t>(end - first);
+    if (chars_.size() < line_size) chars_.resize(std::max(line_size, 2 * chars_.size()));
+    starts_[field] = tail_start;
+    ends_[field] = AppendTail(first + tail_start, end, chars_.data(), tail_start);
+    count_ = field + 1;
+    bytes_ = first;
+    widened_from_ = field;
+    return end;
+  }
+
+  // Appends the verbatim tail from p to last (the line's end) to out at length, and
+  // returns the length after it: every character but the controls, which are dropped.
+  template <typename Unit>
+  size_t AppendTail(const Unit* p, const Unit* const last, char16_t* out, size_t length) const {
+    for (; p != last; ++p) {
+      const auto t = static_cast<uint32_t>(static_cast<std::make_unsigned_t<Unit>>(*p));
+      if (line_grammar::Is(t, line_grammar::kControl)) continue;
+      if constexpr (sizeof(Unit) == 1) {
+        if (t >= 0x80) {
+          p = AppendHighRun(p, last, out, length);
+          continue;
+        }
+      }
+      out[length++] = static_cast<char16_t>(t);
+    }
+    return length;
   }
 
   // Where the line that starts at p ends: at its first CR, LF or NUL, or at last.
@@ -399,19 +438,7 @@ class ExchangeLineReader {
         starts_[field] = length;
       } else if (classes & line_grammar::kTailStart) {
         if (c == u'=') out[length++] = u'=';  // the equals sign is kept, the quote is not
-        for (++p; p != last; ++p) {
-          const uint32_t t = unit_at(p);
-          const uint8_t tail_classes = line_grammar::ClassesOf(t);
-          if ((tail_classes & line_grammar::kControl) == 0) {
-            if constexpr (sizeof(Unit) == 1) {
-              if (t >= 0x80) {
-                p = AppendHighRun(p, last, out, length);
-                continue;
-              }
-            }
-            out[length++] = static_cast<char16_t>(t);
-          }
-        }
+        length = AppendTail(p + 1, last, out, length);
         break;
       }
     }
@@ -442,12 +469,12 @@ class ExchangeLineReader {
   }
 
   // Field k as UTF-16. The fields of a line split in place are widened when asked
-  // for, each into its own place in the character buffer.
+  // for, each into its own place in the character buffer (its tail is there already).
   std::u16string_view F(size_t k) {
     if (k >= count_) return {};
     char16_t* const out = chars_.data() + starts_[k];
     const size_t length = ends_[k] - starts_[k];
-    if (bytes_ != nullptr) {
+    if (bytes_ != nullptr && k < widened_from_) {
       const char* const in = bytes_ + starts_[k];
       for (size_t i = 0; i < length; ++i) out[i] = static_cast<char16_t>(in[i]);
     }
@@ -474,7 +501,7 @@ class ExchangeLineReader {
   // Plain decimals of a line split in place are read straight from the bytes.
   double Num(size_t k) {
     double value = 0;
-    if (k < count_ && bytes_ != nullptr) {
+    if (k < count_ && bytes_ != nullptr && k < widened_from_) {
       if (decimal_scan::ReadPlainDecimalBytes(bytes_ + starts_[k], bytes_ + ends_[k], bytes_end_,
                                               value)) {
         return value;
@@ -563,7 +590,8 @@ class ExchangeLineReader {
   // The bytes of the current line when it was split in place; the fields are then
   // positions in them.
   const char* bytes_ = nullptr;
-  const char* bytes_end_ = nullptr;  // the bytes from bytes_ up to here may be read
+  const char* bytes_end_ = nullptr;   // the bytes from bytes_ up to here may be read
+  size_t widened_from_ = kMaxFields;  // fields from this one on are in chars_ already
   std::u16string chars_;
   std::array<size_t, kMaxFields> starts_{};
   std::array<size_t, kMaxFields> ends_{};
@@ -571,7 +599,8 @@ class ExchangeLineReader {
 };
 
 void ExchangeLineReader::Dispatch() {
-  // A line split in place holds no equals sign, so it never names the drawing file.
+  // A line split in place holds no equals sign before its tail, so it never names the
+  // drawing file.
   if (bytes_ == nullptr) {
     const std::u16string_view f0 = F(0);
     if (Contains(f0, u"file=")) {

@@ -43,6 +43,13 @@ TEST(ExchangeReaderTokens, SeparatorsQuotesEqualsSignsAndControlCharacters) {
       {"a quote starts a verbatim tail and is not kept", u"A \"x  y\" \"z", u"A x  y\" \"z"},
       {"an equals sign is kept and starts a verbatim tail", u"A k=v  w \"q", u"A k=v  w \"q"},
       {"a tab inside the tail is dropped", u"A \"x\ty", u"A xy"},
+      {"other controls inside the tail are dropped, DEL is kept", u"A \"x\x01\x7Fy", u"A x\x7Fy"},
+      {"a quote straight after a field's characters joins the tail to it", u"A b\"c  d",
+       u"A bc  d"},
+      {"an empty tail is an empty last field", u"A \"", u"A "},
+      {"runs of separators before the quote", u"A \t \"x", u"A x"},
+      {"a tail after fields that fill whole blocks", u"A 1234567890123456789 \"t  past a block",
+       u"A 1234567890123456789 t  past a block"},
       {"ideographic space and full-width quote are ordinary", u"Ａ　Ｂ ＂c  d", u"Ａ　Ｂ ＂c d"},
       {"a surrogate pair passes as it is", u"\U0001F600 x", u"\U0001F600 x"},
   };
@@ -60,6 +67,22 @@ TEST(ExchangeReaderTokens, FieldsBeyondTheFourHundredthAreDropped) {
   TJGdata d;
   ReadLines(d, {line});
   EXPECT_EQ(d.LGrpName[0], expected);
+}
+
+TEST(ExchangeReaderTokens, ATailIsKeptAsTheFourHundredthFieldAndDroppedBeyondIt) {
+  for (const int fields : {398, 399}) {
+    std::u16string line = u"lgn";
+    std::u16string expected;
+    for (int k = 1; k <= fields; ++k) {
+      line += u" f";
+      expected += u" f";
+    }
+    line += u" \"t  x";
+    if (fields == 398) expected += u" t  x";  // the first field and 398 more, then the tail
+    TJGdata d;
+    ReadLines(d, {line});
+    EXPECT_EQ(d.LGrpName[0], expected) << fields;
+  }
 }
 
 TEST(ExchangeReaderTokens, FieldCountDecidesTheEntityKind) {
