@@ -26,8 +26,8 @@ merge=${FUZZ_MERGE:-0}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   # The in-memory targets first; fuzz_dialog_files goes through files and the dialog.
-  targets=(fuzz_number_text fuzz_settings_loader fuzz_exchange_reader fuzz_render
-           fuzz_round_trip fuzz_dialog_files)
+  targets=(fuzz_number_text fuzz_settings_loader fuzz_exchange_reader fuzz_byte_lines
+           fuzz_render fuzz_round_trip fuzz_dialog_files)
 fi
 
 jobs=${FUZZ_JOBS:-1}

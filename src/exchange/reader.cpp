@@ -1029,8 +1029,9 @@ namespace {
 // Applies the pieces of a host file (each ending at a line break) to the object, line
 // by line. UTF-8 is tokenised straight from the bytes, every line of it: a byte below
 // 0x80 is always that ASCII character, and the runs of other bytes (text payloads,
-// names) are decoded where they stand. In the ANSI code page the stretches of bytes up
-// to each LF that hold only ASCII are tokenised so too: ASCII is the same character in
+// names) are decoded where they stand. So is a piece in the ANSI code page that the
+// code page's table reads (InPlaceAnsiTable). In any other, the stretches of bytes up
+// to each LF that hold only ASCII are tokenised so: ASCII is the same character in
 // every ANSI code page, and a byte below 0x80 before an LF always starts a character.
 // The stretches with other bytes are converted, each as it would be as part of the
 // whole text.

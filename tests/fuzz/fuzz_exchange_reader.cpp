@@ -3,9 +3,8 @@
 // and its commands encoded as the file the host would get. Nothing may crash, leak or
 // raise (the plan turns every floating-point fault into its Unbuildable outcome);
 // what was read must be consistent, carry no control characters, and the encoded file
-// must hold exactly the buffered command lines. A file in UTF-8, which is tokenised
-// from its bytes, must leave the state that its text decoded whole and read as UTF-16
-// leaves. The same run through the files on disk is in fuzz_dialog_files.
+// must hold exactly the buffered command lines. The same run through the files on
+// disk is in fuzz_dialog_files.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,14 +14,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "../exchange/state_text.h"
 #include "dimension/dimension_commands.h"
 #include "dimension/dimension_plan.h"
 #include "dimension/host_input.h"
 #include "exchange/entity_kinds.h"
 #include "exchange/record_fields.h"
 #include "fuzz_support.h"
-#include "r803/common/text_codec.h"
 #include "r803/exchange/jg_data.h"
 #include "recycled_data.h"
 
@@ -104,21 +101,6 @@ void CheckWritten(const TJGdata& jg, const std::string& bytes) {
   if (lines != (jg.t_MemN == 0 ? 1 : jg.t_MemN)) fuzz::Fail("output line count");
 }
 
-void CheckUtf8ReadAsDecoded(std::string_view bytes, const TJGdata& read) {
-  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-  if (bytes.substr(0, kUtf8Mark.size()) != kUtf8Mark) return;
-  std::string utf16 = "\xFF\xFE";
-  for (const char16_t unit : Utf8ToUtf16(bytes.substr(kUtf8Mark.size()))) {
-    utf16 += static_cast<char>(unit & 0xFF);
-    utf16 += static_cast<char>(unit >> 8);
-  }
-  TJGdata decoded;
-  if (!decoded.OpenTempBytes(utf16)) fuzz::Fail("the decoded text was not read");
-  decoded.MojiCode = true;
-  if (exchange_test::StateText(read).text() != exchange_test::StateText(decoded).text())
-    fuzz::Fail("UTF-8 read from its bytes differs from its text decoded whole");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -132,7 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!jg.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data), size)))
     fuzz::Fail("bytes in memory were not read");
   CheckRead(jg);
-  CheckUtf8ReadAsDecoded(std::string_view(reinterpret_cast<const char*>(data), size), jg);
 
   DimOptions options;
   options.AsDimension = size % 2 == 1;
