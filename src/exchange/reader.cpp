@@ -1047,10 +1047,14 @@ class PieceReader {
         others_.clear();
         return ReadBytes(piece);
       case TextEncoding::Ansi:
-        FindOtherStretches(piece);
-        if (const AnsiDecodeTable* table = InPlaceAnsiTable(OtherStretchBytes())) {
-          // By the code page's table every line is read from the bytes, as UTF-8 is.
-          lines_.DecodeHighBytesBy(table);
+        if (in_place_table_ == nullptr) {
+          FindOtherStretches(piece);
+          in_place_table_ = InPlaceAnsiTable(OtherStretchBytes());
+        }
+        if (in_place_table_ != nullptr) {
+          // By the code page's table every line is read from the bytes, as UTF-8 is; the
+          // table, once made, reads the later pieces so too.
+          lines_.DecodeHighBytesBy(in_place_table_);
           others_.clear();
           return ReadBytes(piece);
         }
@@ -1173,7 +1177,8 @@ class PieceReader {
 
   ExchangeLineReader lines_;
   TextEncoding encoding_;
-  std::vector<std::string_view> others_;  // of the current piece
+  const AnsiDecodeTable* in_place_table_ = nullptr;  // see InPlaceAnsiTable
+  std::vector<std::string_view> others_;             // of the current piece
   std::string batch_;
   std::u16string converted_;
   size_t converted_taken_ = 0;
