@@ -248,14 +248,26 @@ class ExchangeLineReader {
   }
 
  private:
-  // Where the field that starts at p ends: at its first field break, or at last.
-  static const char* FieldEnd(const char* p, const char* const last) {
+  // The first byte from p on in the class, or last: looked at sixteen at a time by
+  // kInBlock, the classifier of that class.
+  template <line_grammar::ByteClass kClass, uint32_t (*kInBlock)(const char*)>
+  static const char* FirstOfClass(const char* p, const char* const last) {
     for (; last - p >= static_cast<ptrdiff_t>(byte_classes::kBlockBytes);
          p += byte_classes::kBlockBytes) {
-      if (const uint32_t breaks = byte_classes::FieldBreaks(p)) return p + CountrZero(breaks);
+      if (const uint32_t found = kInBlock(p)) return p + CountrZero(found);
     }
-    while (p != last && !line_grammar::Is(static_cast<uint8_t>(*p), line_grammar::kFieldBreak)) ++p;
+    while (p != last && !line_grammar::Is(static_cast<uint8_t>(*p), kClass)) ++p;
     return p;
+  }
+
+  // Where the field that starts at p ends: at its first field break, or at last.
+  static const char* FieldEnd(const char* p, const char* const last) {
+    return FirstOfClass<line_grammar::kFieldBreak, byte_classes::FieldBreaks>(p, last);
+  }
+
+  // Where the line that starts at p ends: at its first CR, LF or NUL, or at last.
+  static const char* LineEnd(const char* p, const char* const last) {
+    return FirstOfClass<line_grammar::kLineEnd, byte_classes::LineEnds>(p, last);
   }
 
   // The line of four plain decimals, a line segment (the most common line), read
@@ -390,16 +402,6 @@ class ExchangeLineReader {
       out[length++] = static_cast<char16_t>(t);
     }
     return length;
-  }
-
-  // Where the line that starts at p ends: at its first CR, LF or NUL, or at last.
-  static const char* LineEnd(const char* p, const char* const last) {
-    for (; last - p >= static_cast<ptrdiff_t>(byte_classes::kBlockBytes);
-         p += byte_classes::kBlockBytes) {
-      if (const uint32_t ends = byte_classes::LineEnds(p)) return p + CountrZero(ends);
-    }
-    while (p != last && !line_grammar::Is(static_cast<uint8_t>(*p), line_grammar::kLineEnd)) ++p;
-    return p;
   }
 
   // Splits a line, which holds no line end, into at most 400 fields by the line grammar

@@ -18,22 +18,13 @@ using namespace r803;
 
 namespace {
 
-std::string Utf16LittleEndian(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (const char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes;
-}
-
 // Reads the file and the decoded text (as UTF-16), and requires the same state of both.
 void ExpectReadAsDecoded(const std::string& file, std::u16string_view decoded_text,
                          const char* what) {
   TJGdata from_bytes;
   if (!from_bytes.OpenTempBytes(file)) fuzz::Fail("bytes in memory were not read");
   TJGdata decoded;
-  if (!decoded.OpenTempBytes(Utf16LittleEndian(decoded_text)))
+  if (!decoded.OpenTempBytes(EncodeWithByteOrderMark(decoded_text, TextEncoding::Utf16LE)))
     fuzz::Fail("the decoded text was not read");
   decoded.MojiCode = from_bytes.MojiCode;
   if (exchange_test::StateText(from_bytes).text() != exchange_test::StateText(decoded).text())
