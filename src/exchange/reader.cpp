@@ -386,12 +386,18 @@ class ExchangeLineReader {
     return end;
   }
 
+  // A byte or UTF-16 code unit as the number the line grammar classes.
+  template <typename Unit>
+  static uint32_t UnitValue(Unit unit) {
+    return static_cast<uint32_t>(static_cast<std::make_unsigned_t<Unit>>(unit));
+  }
+
   // Appends the verbatim tail from p to last (the line's end) to out at length, and
   // returns the length after it: every character but the controls, which are dropped.
   template <typename Unit>
   size_t AppendTail(const Unit* p, const Unit* const last, char16_t* out, size_t length) const {
     for (; p != last; ++p) {
-      const auto t = static_cast<uint32_t>(static_cast<std::make_unsigned_t<Unit>>(*p));
+      const uint32_t t = UnitValue(*p);
       if (line_grammar::Is(t, line_grammar::kControl)) continue;
       if constexpr (sizeof(Unit) == 1) {
         if (t >= 0x80) {
@@ -418,11 +424,8 @@ class ExchangeLineReader {
     size_t field = 0;
     starts_[0] = 0;
     count_ = 0;
-    const auto unit_at = [](const Unit* at) {
-      return static_cast<uint32_t>(static_cast<std::make_unsigned_t<Unit>>(*at));
-    };
     for (; p != last; ++p) {
-      const uint32_t c = unit_at(p);
+      const uint32_t c = UnitValue(*p);
       const uint8_t classes = line_grammar::ClassesOf(c);
       if ((classes & line_grammar::kFieldBreak) == 0) {
         if constexpr (sizeof(Unit) == 1) {
